@@ -1,0 +1,118 @@
+#pragma once
+// Components and their lifecycle. The rules, written once:
+//
+//  * Creation (Awake) runs once, when the component's object is first active in the hierarchy,
+//    whether or not the component itself is enabled. Adding a component to an active object runs
+//    it at once; a scene load or a template copy runs the creation calls of all its components
+//    together, in ascending ExecutionOrder() (ties keep scene order), each followed by its enable.
+//  * Enable and disable follow "object active in hierarchy and component enabled". Disable runs
+//    before the object or component stops being live, enable after creation.
+//  * Start runs once, before the component's first frame update (or physics update), the first
+//    time it is enabled; a component enabled during a frame starts at the next start point.
+//  * Every frame: Update, then LateUpdate; every physics step (0.02 s): FixedUpdate. These reach
+//    only started, enabled components of active objects, in execution order, then creation order.
+//  * Trigger and collision contacts reach every component of the object that owns the collider,
+//    enabled or not, while the object is active.
+//  * Destruction is deferred to the end of the frame: disable, then OnDestroy (only for created
+//    components); then references to it read as empty.
+//  * Sequences and delayed calls of a component stop when its object becomes inactive in the
+//    hierarchy or the component is destroyed; disabling the component alone does not stop them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class Runtime;
+class Collider;
+struct Collision;
+class Sequence;
+class SequenceHandle;
+
+class Component : public Trackable {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  Object& object() const { return *object_; }
+  Transform& transform() const;
+  Runtime& runtime() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // True between enable and disable: the object is active in the hierarchy and this is enabled.
+  bool isActiveAndEnabled() const { return activeAndEnabled_; }
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+
+  // The class name the game knows this component by (for dumps, logs and the inspector).
+  std::string_view ClassName() const;
+  // Order of creation calls at scene load; lower first. Per class; default 0.
+  virtual int ExecutionOrder() const { return 0; }
+
+  // Sequences: timed behaviours owned by this component; they run at once up to their first wait.
+  SequenceHandle StartSequence(Sequence sequence);
+  void StopSequence(SequenceHandle& handle);
+  void StopAllSequences();
+
+  // Delayed calls by name: call after delay seconds of game time; repeating ones then every rate s.
+  void Invoke(std::string name, float delay, std::function<void()> call);
+  void InvokeRepeating(std::string name, float delay, float rate, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+  bool IsInvoking() const;
+
+  // Lifecycle hooks; see the rules above.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+  virtual void OnCollisionEnter(const Collision& collision) {}
+  virtual void OnCollisionStay(const Collision& collision) {}
+  virtual void OnCollisionExit(const Collision& collision) {}
+
+  // Application notices, sent to created components of active objects.
+  virtual void OnApplicationFocus(bool hasFocus) {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Object;
+  friend class Runtime;
+  friend class SequenceScheduler;
+  void Expire() { MarkDead(); }
+
+  Object* object_ = nullptr;
+  std::uint64_t serial_ = 0;  // creation order, for stable ordering
+  int order_ = 0;             // ExecutionOrder(), taken at creation
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool activeAndEnabled_ = false;
+  bool destroyQueued_ = false;
+  bool destroyed_ = false;
+  std::vector<std::uint32_t> sequenceSlots_;
+  std::uint32_t delayedCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,381 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+Runtime* gCurrent = nullptr;
+
+bool ByOrder(const Component* a, const Component* b) {
+  return a->ExecutionOrder() < b->ExecutionOrder();
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeConfig config) : random_(config.seed) {
+  previous_ = gCurrent;
+  gCurrent = this;
+  persistent_ = std::make_unique<Scene>(*this, "KeptAcrossLoads", -1);
+  persistent_->live_ = true;
+  active_ = std::make_unique<Scene>(*this, "Untitled", -1);
+  active_->live_ = true;
+}
+
+Runtime::~Runtime() {
+  // Components get their disable and destroy calls, so that they let go of shared assets.
+  for (Scene* scene : {active_.get(), persistent_.get()}) {
+    const std::vector<Object*> roots = scene->roots_;
+    for (Object* r : roots) Teardown(*r);
+  }
+  graveyard_.clear();
+  active_.reset();
+  persistent_.reset();
+  gCurrent = previous_;
+}
+
+Runtime* Runtime::Current() { return gCurrent; }
+
+Object& Runtime::CreateObject(std::string name, Object* parent) {
+  return (parent ? parent->scene() : *active_).CreateObject(std::move(name), parent);
+}
+
+Object* Runtime::FindObject(std::string_view name) const {
+  if (Object* o = active_->Find(name)) return o;
+  return persistent_->Find(name);
+}
+
+std::unique_ptr<Scene> Runtime::NewScene(std::string name, int buildIndex) {
+  return std::make_unique<Scene>(*this, std::move(name), buildIndex);
+}
+
+void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
+  {
+    const std::vector<Object*> roots = active_->roots_;
+    for (Object* r : roots) Teardown(*r);
+  }
+  graveyardScenes_.push_back(std::move(active_));
+  active_ = std::move(scene);
+  active_->live_ = true;
+
+  // Creation calls of the new scene run in execution order; ties keep scene order.
+  std::vector<Component*> all;
+  active_->ForEachObject([&](Object& o) {
+    for (auto& c : o.components_) all.push_back(c.get());
+  });
+  std::stable_sort(all.begin(), all.end(), ByOrder);
+  ++batchDepth_;
+  for (Component* c : all) batch_.emplace_back(c);
+  EndBatch();
+  if (!iterating_) CollectGarbage();
+}
+
+void Runtime::EndBatch() {
+  if (--batchDepth_ > 0 || batch_.empty()) return;
+  std::vector<Ref<Component>> work;
+  work.swap(batch_);
+  std::stable_sort(work.begin(), work.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    return a && b && ByOrder(a.get(), b.get());
+  });
+  for (auto& ref : work)
+    if (Component* c = ref.get()) Sync(*c);
+}
+
+void Runtime::OnAttached(Component& c) {
+  c.serial_ = nextSerial_++;
+  Sync(c);
+}
+
+void Runtime::OnHierarchyChanged(const std::vector<Object*>& changed) {
+  std::vector<Ref<Object>> objects(changed.begin(), changed.end());
+  for (auto& ref : objects) {
+    Object* o = ref.get();
+    if (!o) continue;
+    std::vector<Ref<Component>> comps;
+    comps.reserve(o->components_.size());
+    for (auto& c : o->components_) comps.emplace_back(c.get());
+    for (auto& c : comps)
+      if (c) Sync(*c);
+  }
+}
+
+// Brings one component in line with its object's state: creation, enable or disable, start queue,
+// and the end of its sequences when the object is inactive. Safe to call again at any time.
+void Runtime::Sync(Component& c) {
+  if (c.destroyed_) return;
+  Object& o = *c.object_;
+  if (!o.scene_->live_) return;
+  if (batchDepth_ > 0) {
+    batch_.emplace_back(&c);
+    return;
+  }
+  if (o.activeInHierarchy_ && !c.awoken_) {
+    c.awoken_ = true;
+    c.order_ = c.ExecutionOrder();
+    newLive_.push_back(&c);
+    c.Awake();
+    if (c.destroyed_) return;
+  }
+  const bool want = o.activeInHierarchy_ && c.enabled_ && c.awoken_;
+  if (want && !c.activeAndEnabled_) {
+    c.activeAndEnabled_ = true;
+    if (!c.started_ && !c.startQueued_) {
+      c.startQueued_ = true;
+      startQueue_.emplace_back(&c);
+    }
+    c.OnEnable();
+  } else if (!want && c.activeAndEnabled_) {
+    c.activeAndEnabled_ = false;
+    c.OnDisable();
+  }
+  if (!c.object_->activeInHierarchy_ && !c.destroyed_) {
+    c.StopAllSequences();
+    c.CancelInvoke();
+  }
+}
+
+void Runtime::Destroy(Object& object) {
+  if (object.destroyQueued_) return;
+  object.destroyQueued_ = true;
+  destroyObjects_.emplace_back(&object);
+}
+
+void Runtime::Destroy(Component& component) {
+  if (component.destroyQueued_) return;
+  component.destroyQueued_ = true;
+  destroyComponents_.emplace_back(&component);
+}
+
+void Runtime::DestroyImmediate(Object& object) {
+  Teardown(object);
+  if (!iterating_) CollectGarbage();
+}
+
+// Disable everything first, then destroy, over the whole subtree; then detach the tree and hand
+// its memory to the graveyard, which is emptied when no component list is being walked.
+void Runtime::Teardown(Object& object) {
+  if (!object.IsAlive()) return;
+  std::vector<Object*> subtree;
+  detail::VisitDepthFirst(object, [&](Object& o) { subtree.push_back(&o); });
+  for (Object* o : subtree) {
+    for (auto& c : o->components_) {
+      c->destroyQueued_ = true;
+      if (c->activeAndEnabled_) {
+        c->activeAndEnabled_ = false;
+        c->OnDisable();
+      }
+    }
+  }
+  for (Object* o : subtree) {
+    for (auto& c : o->components_) {
+      c->StopAllSequences();
+      c->CancelInvoke();
+      if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+      }
+      c->destroyed_ = true;
+      c->Expire();
+    }
+    o->Expire();
+  }
+  if (!object.scene_) return;
+  if (object.parent_) {
+    auto& sib = object.parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), &object));
+    object.parent_ = nullptr;
+  } else {
+    object.scene_->RemoveRoot(object);
+  }
+  for (Object* o : subtree) graveyard_.push_back(o->scene_->Release(*o));
+  liveHoles_ = true;
+}
+
+void Runtime::DestroyQueued() {
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    std::vector<Ref<Object>> objects;
+    objects.swap(destroyObjects_);
+    for (auto& ref : objects)
+      if (Object* o = ref.get()) Teardown(*o);
+
+    std::vector<Ref<Component>> comps;
+    comps.swap(destroyComponents_);
+    for (auto& ref : comps) {
+      Component* c = ref.get();
+      if (!c) continue;
+      if (c->activeAndEnabled_) {
+        c->activeAndEnabled_ = false;
+        c->OnDisable();
+      }
+      c->StopAllSequences();
+      c->CancelInvoke();
+      if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+      }
+      c->destroyed_ = true;
+      c->Expire();
+      auto& list = c->object_->components_;
+      auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+      if (it != list.end()) {
+        graveyardComponents_.push_back(std::move(*it));
+        list.erase(it);
+      }
+      liveHoles_ = true;
+    }
+  }
+  CollectGarbage();
+}
+
+void Runtime::CollectGarbage() {
+  if (liveHoles_) {
+    auto gone = [](Component* c) { return c->destroyed_; };
+    std::erase_if(live_, gone);
+    std::erase_if(newLive_, gone);
+    liveHoles_ = false;
+  }
+  graveyardComponents_.clear();
+  graveyard_.clear();
+  graveyardScenes_.clear();
+}
+
+void Runtime::MergeNewComponents() {
+  if (newLive_.empty()) return;
+  auto key = [](const Component* a, const Component* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->serial_ < b->serial_;
+  };
+  std::sort(newLive_.begin(), newLive_.end(), key);
+  const auto mid = static_cast<std::ptrdiff_t>(live_.size());
+  live_.insert(live_.end(), newLive_.begin(), newLive_.end());
+  newLive_.clear();
+  std::inplace_merge(live_.begin(), live_.begin() + mid, live_.end(), key);
+}
+
+void Runtime::RunStarts() {
+  while (!startQueue_.empty()) {
+    std::vector<Ref<Component>> work;
+    work.swap(startQueue_);
+    for (auto& ref : work) {
+      Component* c = ref.get();
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->activeAndEnabled_ && !c->started_ && !c->destroyQueued_) {
+        c->started_ = true;
+        c->Start();
+      }
+    }
+  }
+}
+
+void Runtime::RunFixedUpdates() {
+  MergeNewComponents();
+  iterating_ = true;
+  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    Component* c = live_[i];
+    if (c->activeAndEnabled_ && c->started_) c->FixedUpdate();
+  }
+  iterating_ = false;
+}
+
+void Runtime::RunUpdates() {
+  MergeNewComponents();
+  iterating_ = true;
+  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    Component* c = live_[i];
+    if (c->activeAndEnabled_ && c->started_) c->Update();
+  }
+  iterating_ = false;
+}
+
+void Runtime::RunLateUpdates() {
+  MergeNewComponents();
+  iterating_ = true;
+  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    Component* c = live_[i];
+    if (c->activeAndEnabled_ && c->started_) c->LateUpdate();
+  }
+  iterating_ = false;
+}
+
+// Physics runs in fixed steps of 0.02 s against the accumulated frame time; a frame runs at most
+// five steps and drops the whole steps it could not run, so that one slow frame never snowballs.
+void Runtime::RunPhysicsSteps(float scaledDelta) {
+  constexpr double kStep = Time::kFixedDeltaTime;
+  time_.accumulator_ += scaledDelta;
+  int steps = 0;
+  while (time_.accumulator_ + 1e-9 >= kStep && steps < Time::kMaxStepsPerFrame) {
+    time_.accumulator_ -= kStep;
+    ++steps;
+    time_.inPhysicsStep_ = true;
+    time_.fixedTime_ += kStep;
+    ++time_.stepCount_;
+    RunFixedUpdates();
+    for (FrameService* s : services_) s->PhysicsStep(Time::kFixedDeltaTime);
+    sequences_.Resume(SequenceScheduler::Phase::PhysicsStep);
+    time_.inPhysicsStep_ = false;
+    RunStarts();
+  }
+  if (time_.accumulator_ >= kStep) time_.accumulator_ = std::fmod(time_.accumulator_, kStep);
+}
+
+void Runtime::Tick(float deltaTime) {
+  deltaTime = std::max(0.f, deltaTime);
+  time_.unscaledDeltaTime_ = deltaTime;
+  time_.deltaTime_ = deltaTime * time_.timeScale_;
+  time_.time_ += time_.deltaTime_;
+  time_.unscaledTime_ += deltaTime;
+  ++time_.frameCount_;
+
+  for (FrameService* s : services_) s->ReadInput();
+  for (FrameService* s : services_) s->BeginFrame();
+  RunStarts();
+  RunPhysicsSteps(time_.deltaTime_);
+  RunStarts();
+  RunUpdates();
+  sequences_.RunDelayedCalls();
+  sequences_.Resume(SequenceScheduler::Phase::Frame);
+  RunLateUpdates();
+  for (FrameService* s : services_) s->Draw();
+  sequences_.Resume(SequenceScheduler::Phase::EndOfFrame);
+  DestroyQueued();
+  for (FrameService* s : services_) s->EndFrame();
+}
+
+void Runtime::AddService(FrameService& service) {
+  if (std::find(services_.begin(), services_.end(), &service) == services_.end()) services_.push_back(&service);
+}
+
+void Runtime::RemoveService(FrameService& service) { std::erase(services_, &service); }
+
+namespace {
+template <class F>
+void ForEachCreated(Scene& a, Scene& b, F&& f) {
+  std::vector<Ref<Component>> comps;
+  for (Scene* s : {&a, &b})
+    s->ForEachObject([&](Object& o) {
+      if (!o.activeInHierarchy()) return;
+      for (auto& c : o.components())
+        if (c->awoken()) comps.emplace_back(c.get());
+    });
+  for (auto& c : comps)
+    if (c) f(*c);
+}
+}  // namespace
+
+void Runtime::SendFocus(bool hasFocus) {
+  ForEachCreated(*persistent_, *active_, [&](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+void Runtime::SendPause(bool paused) {
+  ForEachCreated(*persistent_, *active_, [&](Component& c) { c.OnApplicationPause(paused); });
+}
+void Runtime::SendQuit() {
+  ForEachCreated(*persistent_, *active_, [&](Component& c) { c.OnApplicationQuit(); });
+}
+
+std::size_t Runtime::liveComponentCount() const { return live_.size() + newLive_.size(); }
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#pragma once
+// The runtime: owns time, random numbers, the scenes, the lifecycle bookkeeping and the frame.
+//
+// A frame, in order: input → scene activation → starts → physics steps (each: physics updates,
+// simulation and contacts, physics-step sequences) → starts → frame update → sequences and delayed
+// calls → late update → drawing → end-of-frame sequences → deferred destruction → end-of-frame
+// services (the preference store commits here).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SequenceScheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class Object;
+class Scene;
+
+// Platform layers that take part in the frame implement the phases they need.
+class FrameService {
+ public:
+  virtual ~FrameService() = default;
+  virtual void ReadInput() {}
+  // After input: a scene manager activates a loaded scene here.
+  virtual void BeginFrame() {}
+  // After the physics updates of one step: simulate and report contacts.
+  virtual void PhysicsStep(float dt) {}
+  virtual void Draw() {}
+  // After deferred destruction, last in the frame.
+  virtual void EndFrame() {}
+};
+
+struct RuntimeConfig {
+  std::uint64_t seed = 1;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeConfig config = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of the running game (the most recently constructed one still alive).
+  static Runtime* Current();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  SequenceScheduler& sequences() { return sequences_; }
+
+  // The scene that objects are created in, and the scene of objects kept across loads.
+  Scene& activeScene() { return *active_; }
+  Scene& persistentScene() { return *persistent_; }
+  // Creates an object in the active scene (under parent when given).
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  // The first active object of that name in the active scene, then in the kept objects.
+  Object* FindObject(std::string_view name) const;
+
+  // Builds a scene without running lifecycle calls; ActivateScene then makes it the active scene.
+  std::unique_ptr<Scene> NewScene(std::string name, int buildIndex);
+  // Unloads the active scene (disable, destroy) and runs the creation calls of the new one.
+  void ActivateScene(std::unique_ptr<Scene> scene);
+
+  // Deferred destruction at the end of the frame.
+  void Destroy(Object& object);
+  void Destroy(Component& component);
+  // Destroys at once; only for teardown and tools.
+  void DestroyImmediate(Object& object);
+
+  // Runs one frame of deltaTime seconds.
+  void Tick(float deltaTime);
+
+  void AddService(FrameService& service);
+  void RemoveService(FrameService& service);
+
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+  // Application notices from the window or the headless loop.
+  void SendFocus(bool hasFocus);
+  void SendPause(bool paused);
+  void SendQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // While a batch is open, creation and enable calls wait; closing it runs them in execution order.
+  class Batch {
+   public:
+    explicit Batch(Runtime& r) : runtime_(r) { ++runtime_.batchDepth_; }
+    ~Batch() { runtime_.EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Runtime& runtime_;
+  };
+
+  std::size_t liveComponentCount() const;
+
+ private:
+  friend class Object;
+  friend class Component;
+  friend class Scene;
+
+  void RunStarts();
+  void RunPhysicsSteps(float scaledDelta);
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunFixedUpdates();
+  void DestroyQueued();
+  void MergeNewComponents();
+
+  void OnAttached(Component& c);
+  void OnHierarchyChanged(const std::vector<Object*>& changed);
+  void Sync(Component& c);
+  void EndBatch();
+  void Teardown(Object& object);
+  void CollectGarbage();
+
+  Time time_;
+  Random random_;
+  SequenceScheduler sequences_{time_};
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> active_;
+  std::vector<FrameService*> services_;
+
+  std::vector<Component*> live_;       // created components, by (order, serial); holes are nullptr
+  std::vector<Component*> newLive_;    // created since the last merge
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Component>> batch_;
+  std::vector<Ref<Object>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::uint64_t nextSerial_ = 1;
+  int batchDepth_ = 0;
+  bool liveHoles_ = false;
+  bool iterating_ = false;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<std::unique_ptr<Component>> graveyardComponents_;
+  std::vector<std::unique_ptr<Scene>> graveyardScenes_;
+  int targetFrameRate_ = 60;
+  bool quitRequested_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine
