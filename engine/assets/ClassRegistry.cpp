@@ -1,0 +1,64 @@
+#include "engine/assets/ClassRegistry.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+ClassRegistry& ClassRegistry::Global() {
+  static ClassRegistry registry;
+  return registry;
+}
+
+ClassInfo& ClassRegistry::Add(std::string name, std::type_index type) {
+  if (auto it = byType_.find(type); it != byType_.end()) {
+    if (it->second->name != name)
+      throw std::logic_error("class registered twice under different names: " + it->second->name + ", " + name);
+    // Registering again (a second registration pass) starts the class afresh.
+    ClassInfo& info = *it->second;
+    info.fields.clear();
+    info.operations.clear();
+    return info;
+  }
+  if (byName_.count(name)) throw std::logic_error("two classes registered as " + name);
+  auto info = std::make_unique<ClassInfo>();
+  info->name = name;
+  info->type = type;
+  ClassInfo& ref = *info;
+  byType_[type] = &ref;
+  byName_.emplace(std::move(name), std::move(info));
+  return ref;
+}
+
+const ClassInfo* ClassRegistry::Find(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+const ClassInfo* ClassRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second.get();
+}
+
+void ClassInfo::ForEachField(const std::function<void(const FieldInfo&)>& visit) const {
+  if (base) base->ForEachField(visit);
+  for (const auto& f : fields) visit(f);
+}
+
+const std::function<void(Trackable&)>* ClassInfo::FindOperation(std::string_view opName) const {
+  for (const ClassInfo* c = this; c; c = c->base) {
+    auto it = c->operations.find(opName);
+    if (it != c->operations.end()) return &it->second;
+  }
+  return nullptr;
+}
+
+bool CallOperation(Trackable& self, std::string_view name) {
+  const ClassInfo* info = ClassRegistry::Global().Find(std::type_index(typeid(self)));
+  if (!info) return false;
+  const auto* op = info->FindOperation(name);
+  if (!op) return false;
+  (*op)(self);
+  return true;
+}
+
+}  // namespace engine
