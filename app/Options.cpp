@@ -1,0 +1,50 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace app {
+
+std::string DefaultSaveDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/harvest-legion";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/harvest-legion";
+  return "harvest-legion-save";
+}
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+  ParseResult result;
+  Options& o = result.options;
+  CLI::App cli{"Harvest Legion: harvest, recruit, march to war."};
+  cli.set_version_flag("--version", "harvest-legion 0.1");
+  cli.add_flag("--headless", o.headless, "no window, no drawing, no audio device: the simulation only");
+  cli.add_option("--frames", o.frames, "run this many frames, then quit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", o.seconds, "run this many seconds of game time, then quit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--fixed-dt", o.fixedDt, "frame time of a deterministic run (default 1/60 when headless)")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--save-dir", o.saveDir, "folder of the saved progress and analytics");
+  cli.add_option("--dump-state", o.dumpState, "on exit, write a JSON snapshot of the game to this file");
+  cli.add_option("--content", o.content, "the content folder");
+  cli.add_option("--scene", o.scene, "start at this build index")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", o.seed, "seed of the random number service");
+  cli.add_option("--width", o.width, "window or virtual screen width, pixels")->check(CLI::PositiveNumber);
+  cli.add_option("--height", o.height, "window or virtual screen height, pixels")->check(CLI::PositiveNumber);
+  cli.add_option("--kill-after-frame", o.killAfterFrame, "developer: kill the process right after this frame")
+      ->group("Developer");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    result.exitCode = cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    result.exitCode = cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    // One line that says what was wrong, then the usual hint.
+    std::cerr << "harvest-legion: " << e.what() << " (see --help)\n";
+    result.exitCode = 2;
+  }
+  if (o.saveDir.empty()) o.saveDir = DefaultSaveDir();
+  return result;
+}
+
+}  // namespace app

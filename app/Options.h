@@ -1,0 +1,36 @@
+#pragma once
+// The command line of harvest-legion.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<long> frames;       // run this many frames, then quit
+  std::optional<double> seconds;    // run this many seconds of game time, then quit
+  std::optional<double> fixedDt;    // frame time of a deterministic run, seconds
+  std::string saveDir;              // where progress.sqlite3 and analytics.ndjson live
+  std::string dumpState;            // write the state snapshot here on exit
+  std::string content;              // the content folder
+  int scene = 0;                    // start at this build index
+  std::uint64_t seed = 1;
+  int width = 1080;
+  int height = 1920;
+  std::optional<long> killAfterFrame;  // developer: SIGKILL itself after this frame (crash tests)
+};
+
+// Outcome of parsing: options, or an exit code with the message already printed (help, bad option).
+struct ParseResult {
+  Options options;
+  std::optional<int> exitCode;
+};
+
+ParseResult ParseCommandLine(int argc, char** argv);
+// The default save folder: $XDG_DATA_HOME/harvest-legion, else ~/.local/share/harvest-legion.
+std::string DefaultSaveDir();
+
+}  // namespace app

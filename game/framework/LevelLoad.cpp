@@ -1,0 +1,115 @@
+#include "game/framework/LevelLoad.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/LocalTime.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SceneManager.h"
+
+namespace game {
+
+LevelLoad* LevelLoad::instance = nullptr;
+int LevelLoad::CurrentSceneIndex = LevelLoad::StartScene;
+std::string LevelLoad::WorldKey = "World_1";
+engine::Event<> LevelLoad::OnSaveData;
+engine::Event<> LevelLoad::OnSceneChange_Before;
+engine::Event<> LevelLoad::OnSceneChange_After;
+
+namespace {
+engine::PreferenceStore* Store() { return engine::PreferenceStore::Current(); }
+}  // namespace
+
+int LevelLoad::SavedScene() {
+  const int saved = Store() ? Store()->GetInt(LevelKey, StartScene) : StartScene;
+  return std::max(saved, StartScene);
+}
+
+int LevelLoad::AppOpensCount() { return Store() ? Store()->GetInt(AppOpensKey, 0) : 0; }
+
+void LevelLoad::SetAppOpensCount(int count) {
+  if (Store()) Store()->SetInt(AppOpensKey, count);
+}
+
+void LevelLoad::ResetClassState() {
+  instance = nullptr;
+  CurrentSceneIndex = StartScene;
+  WorldKey = "World_1";
+  OnSaveData.Clear();
+  OnSceneChange_Before.Clear();
+  OnSceneChange_After.Clear();
+}
+
+void LevelLoad::Awake() {
+  runtime().SetTargetFrameRate(60);
+  instance = this;
+  CurrentSceneIndex = SavedScene();
+  WorldKey = WorldName(CurrentLevel());
+  SetAppOpensCount(AppOpensCount() + 1);
+  if (Store() && !Store()->HasKey(FirstOpenKey)) Store()->SetString(FirstOpenKey, engine::LocalDateTimeText());
+}
+
+void LevelLoad::Start() {
+  object().KeepAcrossLoads();
+  if (runtime().activeScene().buildIndex() == 1) LoadLevel(CurrentSceneIndex);
+}
+
+void LevelLoad::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void LevelLoad::LoadLevel(int index) {
+  if (auto* scenes = engine::SceneManager::Current())
+    index = std::min(index, scenes->sceneCountInBuildSettings() - 1);
+  if (instance) instance->StartSequence(instance->ChangeScene(index));
+}
+
+// The store is committed right after the broadcast, so that what the savers wrote survives even if
+// the process dies before the frame ends (the platform may not give the game another frame).
+void LevelLoad::CallSave(bool clear) {
+  if (OnSaveData) OnSaveData.Invoke();
+  if (clear) OnSaveData.Clear();
+  if (Store()) Store()->Commit();
+}
+
+// A saver that goes away before the next scene change must not be called: its handler holds a
+// reference that reads empty once the component is destroyed.
+void LevelLoad::AddSaveHandler(engine::Component& owner, std::function<void()> save) {
+  OnSaveData.Add([ref = engine::Ref<engine::Component>(owner), save = std::move(save)] {
+    if (ref) save();
+  });
+}
+
+engine::Sequence LevelLoad::ChangeScene(int index) {
+  co_await engine::WaitSeconds(SceneChangeDelay);
+  CallSave(true);
+  if (OnSceneChange_Before) {
+    OnSceneChange_Before.Invoke();
+    OnSceneChange_Before.Clear();
+  }
+  CurrentSceneIndex = index;
+  WorldKey = WorldName(index - 1);
+  if (Store()) Store()->SetInt(LevelKey, CurrentSceneIndex);
+  auto* scenes = engine::SceneManager::Current();
+  std::shared_ptr<const engine::SceneLoad> load = scenes ? scenes->LoadSceneAsync(index) : nullptr;
+  while (load && !load->isDone) co_await engine::NextFrame{};
+  co_await engine::EndOfFrame{};
+  if (OnSceneChange_After) OnSceneChange_After.Invoke();
+}
+
+void LevelLoad::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) CallSave(false);
+}
+
+void LevelLoad::OnApplicationPause(bool paused) {
+  if (paused) CallSave(false);
+}
+
+void LevelLoad::OnApplicationQuit() {
+  CallSave(false);
+  if (Store()) Store()->SetString(QuitTimeKey, engine::LocalDateTimeText());
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// The boot scene's one component: on its first frame it opens the loader scene (build index 1).
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class SceneBoot : public engine::Component {
+ public:
+  int loaderScene = 1;
+  void Start() override;
+};
+
+}  // namespace game
