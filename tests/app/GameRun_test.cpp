@@ -1,0 +1,141 @@
+// End-to-end runs of the game binary: launches, saving, crash safety, a bad save file, bad options.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/ChildProcess.h"
+
+using nlohmann::json;
+using testsupport::RunGame;
+using testsupport::TempDir;
+
+namespace {
+
+json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+
+// Reads one integer key straight from the save file, as another program would.
+std::optional<long long> SavedInt(const std::filesystem::path& db, const std::string& key) {
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(handle);
+    return std::nullopt;
+  }
+  std::optional<long long> value;
+  sqlite3_stmt* stmt = nullptr;
+  for (const char* sql : {"SELECT ival FROM prefs WHERE key = ?1", "SELECT value FROM prefs WHERE key = ?1"}) {
+    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK) continue;
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) == SQLITE_INTEGER)
+      value = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    break;
+  }
+  sqlite3_close(handle);
+  return value;
+}
+
+std::vector<std::string> HeadlessRun(const TempDir& save, const std::string& dump, int frames = 120) {
+  return {"--headless", "--save-dir", save.path().string(), "--frames", std::to_string(frames), "--dump-state", dump};
+}
+
+}  // namespace
+
+TEST(GameRun, FirstAndSecondLaunchOpenTheFirstWorldAndCountLaunches) {
+  TempDir save, out;
+  auto first = RunGame(HeadlessRun(save, (out / "first.json").string()));
+  ASSERT_TRUE(first.exited) << first.output;
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  const json a = ReadJson(out / "first.json");
+  EXPECT_EQ(a["scene"]["index"], 2);
+  EXPECT_EQ(a["prefs"]["Level_"], 2);
+  EXPECT_EQ(a["prefs"]["AppOpensCount"], 1);
+  ASSERT_TRUE(a["prefs"].contains("firstOpen_date"));
+  EXPECT_TRUE(a["prefs"].contains("QuitTime_"));
+
+  auto second = RunGame(HeadlessRun(save, (out / "second.json").string()));
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const json b = ReadJson(out / "second.json");
+  EXPECT_EQ(b["prefs"]["AppOpensCount"], 2);
+  EXPECT_EQ(b["prefs"]["firstOpen_date"], a["prefs"]["firstOpen_date"]);
+}
+
+TEST(GameRun, SameSeedAndInputGiveTheSameState) {
+  TempDir saveA, saveB, out;
+  ASSERT_EQ(RunGame(HeadlessRun(saveA, (out / "a.json").string(), 90)).exitCode, 0);
+  ASSERT_EQ(RunGame(HeadlessRun(saveB, (out / "b.json").string(), 90)).exitCode, 0);
+  json a = ReadJson(out / "a.json"), b = ReadJson(out / "b.json");
+  for (json* d : {&a, &b})
+    for (const char* key : {"firstOpen_date", "QuitTime_"}) (*d)["prefs"].erase(key);
+  EXPECT_EQ(a, b);
+}
+
+// The launch counter is written while the loader scene is created, in the second frame; a kill
+// right after that frame must not lose it.
+TEST(GameRun, KeyWrittenInAFrameSurvivesAKillRightAfterThatFrame) {
+  TempDir save;
+  auto run = RunGame({"--headless", "--save-dir", save.path().string(), "--kill-after-frame", "2"});
+  ASSERT_FALSE(run.exited) << run.output;
+  ASSERT_EQ(run.signal, SIGKILL);
+  EXPECT_EQ(SavedInt(save / "progress.sqlite3", "AppOpensCount"), 1);
+}
+
+TEST(GameRun, GarbageSaveFileIsMovedAsideAndTheGameStartsFresh) {
+  TempDir save, out;
+  const std::string garbage = "this is not a database, just bytes \x01\x02\x03 and more bytes";
+  {
+    std::ofstream f(save / "progress.sqlite3", std::ios::binary);
+    f << garbage;
+  }
+  auto run = RunGame(HeadlessRun(save, (out / "s.json").string(), 60));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  // One log line names the bad file.
+  int lines = 0;
+  std::istringstream log(run.output);
+  for (std::string line; std::getline(log, line);)
+    if (line.find("progress.sqlite3") != std::string::npos) ++lines;
+  EXPECT_EQ(lines, 1) << run.output;
+
+  // The bad file is kept aside, byte for byte, and the new store counts this launch.
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(save.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("progress.sqlite3.corrupt", 0) == 0 && name.find("-wal") == std::string::npos &&
+        name.find("-shm") == std::string::npos) {
+      ++aside;
+      std::ifstream f(entry.path(), std::ios::binary);
+      std::string bytes((std::istreambuf_iterator<char>(f)), {});
+      EXPECT_EQ(bytes, garbage);
+    }
+  }
+  EXPECT_EQ(aside, 1);
+  EXPECT_EQ(ReadJson(out / "s.json")["prefs"]["AppOpensCount"], 1);
+}
+
+TEST(GameRun, BadOptionsAreRefusedWithOneLineReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  const std::vector<Case> cases = {
+      {{"--headless", "--no-such-option"}, "--no-such-option"},
+      {{"--headless", "--frames", "many"}, "--frames"},
+      {{"--headless", "--scene", "99", "--frames", "1"}, "--scene"},
+  };
+  for (const auto& c : cases) {
+    TempDir save;
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--save-dir", save.path().string()});
+    auto run = RunGame(args);
+    ASSERT_TRUE(run.exited);
+    EXPECT_NE(run.exitCode, 0) << c.mentions;
+    EXPECT_NE(run.output.find(c.mentions), std::string::npos) << run.output;
+  }
+}
