@@ -39,9 +39,35 @@ const ClassInfo* ClassRegistry::Find(std::string_view name) const {
   return it == byName_.end() ? nullptr : it->second.get();
 }
 
-void ClassInfo::ForEachField(const std::function<void(const FieldInfo&)>& visit) const {
-  if (base) base->ForEachField(visit);
-  for (const auto& f : fields) visit(f);
+std::vector<const ClassInfo*> ClassRegistry::All() const {
+  std::vector<const ClassInfo*> out;
+  for (const auto& [name, info] : byName_) out.push_back(info.get());
+  return out;
+}
+
+bool ClassInfo::IsA(const ClassInfo& other) const {
+  for (const ClassInfo* c = this; c; c = c->base)
+    if (c == &other) return true;
+  return false;
+}
+
+void ClassInfo::ForEachField(Trackable& object, const std::function<void(const FieldInfo&, void*)>& visit) const {
+  if (base) base->ForEachField(object, visit);
+  if (fields.empty()) return;
+  void* self = view ? view(object) : nullptr;
+  if (!self) return;
+  for (const auto& f : fields) visit(f, self);
+}
+
+void ClassInfo::ForEachRecordField(void* record, const std::function<void(const FieldInfo&, void*)>& visit) const {
+  for (const auto& f : fields) visit(f, record);
+}
+
+const FieldInfo* ClassInfo::FindField(std::string_view fieldName) const {
+  for (const ClassInfo* c = this; c; c = c->base)
+    for (const auto& f : c->fields)
+      if (f.name == fieldName) return &f;
+  return nullptr;
 }
 
 const std::function<void(Trackable&)>* ClassInfo::FindOperation(std::string_view opName) const {
@@ -53,7 +79,7 @@ const std::function<void(Trackable&)>* ClassInfo::FindOperation(std::string_view
 }
 
 bool CallOperation(Trackable& self, std::string_view name) {
-  const ClassInfo* info = ClassRegistry::Global().Find(std::type_index(typeid(self)));
+  const ClassInfo* info = ClassRegistry::Global().ClassOf(self);
   if (!info) return false;
   const auto* op = info->FindOperation(name);
   if (!op) return false;

@@ -1,6 +1,6 @@
 #pragma once
-// The class registry: each component and data asset class registers its name, its base, a factory,
-// its fields and the operations that scenes may call, once, in plain C++:
+// The class registry: each component, data asset and record class registers its name, its base, a
+// factory, its fields and the operations that scenes may call, once, in plain C++:
 //
 //   registry.Register<Pool>("Pool")
 //       .Base<engine::Component>()
@@ -8,7 +8,7 @@
 //       .Operation("Tidy", &Pool::Tidy);
 //
 // The same registry copies templates (field by field, remapping references to the template's own
-// parts), and later loads content and feeds the inspector.
+// parts), loads content files, writes loaded values back out and feeds the inspector.
 
 #include <functional>
 #include <map>
@@ -29,24 +29,35 @@ class DataAsset;
 struct FieldInfo {
   std::string name;
   std::type_index type;
-  // Copies the field of src into dst (both of the registering class), remapping references.
-  std::function<void(Trackable& dst, const Trackable& src, const RemapTable& remap)> copy;
+  // Each works on a pointer to an object of the class that declared the field.
+  std::function<void(void* dst, const void* src, const RemapTable& remap)> copy;
+  std::function<void(void* dst, const nlohmann::json& value, LoadContext& ctx)> read;
+  std::function<nlohmann::json(const void* src, const WriteContext& wc)> write;
 };
 
 struct ClassInfo {
+  enum class Kind { Component, DataAsset, Record };
+
   std::string name;
   std::type_index type{typeid(void)};
+  Kind kind = Kind::Record;
   const ClassInfo* base = nullptr;
-  std::function<std::unique_ptr<Trackable>()> create;
-  std::vector<FieldInfo> fields;  // this class's own fields; see ForEachField for inherited ones
+  std::function<std::unique_ptr<Trackable>()> create;  // components and data assets
+  // A trackable object seen as this class, for field access (components and data assets).
+  std::function<void*(Trackable&)> view;
+  std::vector<FieldInfo> fields;  // this class's own fields
   std::map<std::string, std::function<void(Trackable&)>, std::less<>> operations;
 
-  // Fields of the bases first, then this class's own.
-  void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
-  // The named operation of this class or a base, or nullptr.
+  bool IsComponent() const { return kind == Kind::Component; }
+  bool IsDataAsset() const { return kind == Kind::DataAsset; }
+  bool IsA(const ClassInfo& other) const;
+
+  // Every field of an object of this class, bases first, with the pointer its accessors take.
+  void ForEachField(Trackable& object, const std::function<void(const FieldInfo&, void*)>& visit) const;
+  // Own fields of a record.
+  void ForEachRecordField(void* record, const std::function<void(const FieldInfo&, void*)>& visit) const;
+  const FieldInfo* FindField(std::string_view name) const;  // this class or a base
   const std::function<void(Trackable&)>* FindOperation(std::string_view name) const;
-  bool IsComponent() const { return isComponent; }
-  bool isComponent = false;
 };
 
 template <class T>
@@ -66,6 +77,11 @@ class ClassRegistry {
   const ClassInfo* Find() const {
     return Find(std::type_index(typeid(T)));
   }
+  // The class of a live object (its most derived registered class), or nullptr.
+  const ClassInfo* ClassOf(const Trackable& object) const { return Find(std::type_index(typeid(object))); }
+
+  // Every registered class, by name.
+  std::vector<const ClassInfo*> All() const;
 
  private:
   template <class T>
@@ -93,8 +109,20 @@ class ClassBuilder {
   ClassBuilder& Field(std::string name, M T::*member) {
     info_.fields.push_back(FieldInfo{
         std::move(name), std::type_index(typeid(M)),
-        [member](Trackable& dst, const Trackable& src, const RemapTable& remap) {
-          FieldTraits<M>::Copy(dynamic_cast<T&>(dst).*member, dynamic_cast<const T&>(src).*member, remap);
+        [member](void* dst, const void* src, const RemapTable& remap) {
+          FieldTraits<M>::Copy(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member, remap);
+        },
+        [member](void* dst, const nlohmann::json& j, LoadContext& ctx) {
+          if constexpr (requires(M& m) { FieldTraits<M>::Read(m, j, ctx); })
+            FieldTraits<M>::Read(static_cast<T*>(dst)->*member, j, ctx);
+          else
+            ctx.Fail("this kind of field cannot be set from content");
+        },
+        [member](const void* src, const WriteContext& wc) -> nlohmann::json {
+          if constexpr (requires(const M& m) { FieldTraits<M>::Write(m, wc); })
+            return FieldTraits<M>::Write(static_cast<const T*>(src)->*member, wc);
+          else
+            return nullptr;
         }});
     return *this;
   }
@@ -116,9 +144,14 @@ class ClassBuilder {
 template <class T>
 ClassBuilder<T> ClassRegistry::Register(std::string name) {
   ClassInfo& info = Add(std::move(name), std::type_index(typeid(T)));
-  info.isComponent = std::is_base_of_v<Component, T>;
-  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-    info.create = [] { return std::unique_ptr<Trackable>(std::make_unique<T>()); };
+  if constexpr (std::is_base_of_v<Trackable, T>) {
+    info.kind = std::is_base_of_v<Component, T> ? ClassInfo::Kind::Component : ClassInfo::Kind::DataAsset;
+    info.view = [](Trackable& t) -> void* { return static_cast<void*>(&dynamic_cast<T&>(t)); };
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+      info.create = [] { return std::unique_ptr<Trackable>(std::make_unique<T>()); };
+  } else {
+    info.kind = ClassInfo::Kind::Record;
+  }
   return ClassBuilder<T>(*this, info);
 }
 

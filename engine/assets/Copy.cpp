@@ -55,8 +55,13 @@ Object& InstantiateInto(Scene& scene, const Object& original, Object* parent) {
   RemapTable remap;
   std::vector<Pending> pending;
   Object& root = CopyTree(scene, original, parent, remap, pending);
-  for (const Pending& p : pending)
-    p.info->ForEachField([&](const FieldInfo& f) { f.copy(*p.copy, *p.original, remap); });
+  // Field pointers are taken through each declaring class's view of the object, for both sides.
+  for (const Pending& p : pending) {
+    std::vector<void*> sources;
+    p.info->ForEachField(const_cast<Component&>(*p.original), [&](const FieldInfo&, void* src) { sources.push_back(src); });
+    std::size_t i = 0;
+    p.info->ForEachField(*p.copy, [&](const FieldInfo& f, void* dst) { f.copy(dst, sources[i++], remap); });
+  }
   return root;
 }
 

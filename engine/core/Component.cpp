@@ -20,7 +20,8 @@ const std::string& Component::name() const { return object_->name(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  runtime().Sync(*this);
+  // A component built apart from any object (a copy, a loaded one) takes the flag to its Attach.
+  if (object_) runtime().Sync(*this);
 }
 
 // The class name is the C++ type's own name without its namespace, so that dumps and logs use the

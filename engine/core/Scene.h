@@ -23,6 +23,9 @@ class Scene {
   Runtime& runtime() const { return *runtime_; }
   // A live scene runs lifecycle calls as objects and components arrive; a scene being built does not.
   bool live() const { return live_; }
+  // A scene that holds templates: its objects are originals to copy, never run.
+  bool holdsTemplates() const { return holdsTemplates_; }
+  void SetHoldsTemplates(bool holds) { holdsTemplates_ = holds; }
 
   // Creates an object at the root (or under parent, keeping local values at zero).
   Object& CreateObject(std::string name, Object* parent = nullptr);
@@ -47,6 +50,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool live_ = false;
+  bool holdsTemplates_ = false;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
 };

@@ -1,0 +1,16 @@
+#include "game/framework/Cash.h"
+
+#include "engine/platform/PreferenceStore.h"
+
+namespace game {
+
+int Cash::LoadValue() {
+  const engine::PreferenceStore* store = engine::PreferenceStore::Current();
+  return store ? store->GetInt(kPrefsKey, defaultValue) : defaultValue;
+}
+
+void Cash::SaveValue() {
+  if (engine::PreferenceStore* store = engine::PreferenceStore::Current()) store->SetInt(kPrefsKey, _value);
+}
+
+}  // namespace game

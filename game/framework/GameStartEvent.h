@@ -1,0 +1,13 @@
+#pragma once
+// Raised when the player taps to start; fires once per run of the events manager.
+
+#include "game/framework/SimpleGameEvent.h"
+
+namespace game {
+
+class GameStartEvent : public SimpleGameEvent<GameStartEvent> {
+ public:
+  bool runOnce() const override { return true; }
+};
+
+}  // namespace game

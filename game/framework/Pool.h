@@ -1,0 +1,54 @@
+#pragma once
+// One pool per template: makes copies of the template, hands them out, and takes them back when
+// they are switched off. The pool lives on a scene object of its own ("Pool-" + template name).
+
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class PooledBehaviour;
+
+class Pool : public engine::Component {
+ public:
+  // Every template's pool; entries whose pool has gone (with its scene) are replaced on next use.
+  static inline std::unordered_map<const PooledBehaviour*, engine::Ref<Pool>> pools;
+
+  // The copies that are available, oldest first.
+  std::deque<engine::Ref<PooledBehaviour>> objects;
+  // Copies returned since the pool last tidied.
+  std::vector<engine::Ref<PooledBehaviour>> disabledObjects;
+  // The template this pool copies ("template" in content; the word is taken in C++).
+  engine::Ref<PooledBehaviour> template_;
+
+  // The pool of a template; created on first use in the active scene, with initialPoolSize copies.
+  static Pool& GetPool(PooledBehaviour& original);
+  // The same, but a newly created pool starts with WarmupCount copies. [Limits: >= 0]
+  static Pool& GetPool(PooledBehaviour& original, int WarmupCount);
+
+  // Takes the oldest available copy, first growing by initialPoolSize if none is available; as T
+  // (nullptr when it is not a T, or when no copy could be made).
+  template <class T>
+  T* Get() {
+    return dynamic_cast<T*>(Take());
+  }
+
+  // Makes Count more copies of the template, each made available by being switched off.
+  void GrowPool(int Count);
+  // Queues a returned copy as available; every copy's OnDestroyEvent calls this.
+  void AddObjectToAvailable(PooledBehaviour& copy);
+  // Moves the copies returned since the last tidying that are still off under the pool object.
+  void Tidy();
+
+  void LateUpdate() override;
+
+ private:
+  PooledBehaviour* Take();
+  void DropDestroyedFront();
+};
+
+}  // namespace game

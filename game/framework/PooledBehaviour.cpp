@@ -1,0 +1,23 @@
+#include "game/framework/PooledBehaviour.h"
+
+#include "game/framework/Pool.h"
+
+namespace game {
+
+void PooledBehaviour::PreLoad() { Pool::GetPool(*this); }
+
+void PooledBehaviour::PreLoad(int Count) { Pool::GetPool(*this, Count); }
+
+// This also runs when an ancestor is switched off. The copy then switches its own flag off too, so
+// that it stays off when the ancestor comes back on: by then it may already be out again elsewhere,
+// and it must not come back on under the old ancestor as a second life of the same copy.
+// A copy switched off twice without being taken in between is queued twice; callers take a copy
+// before using it and switch it off once.
+void PooledBehaviour::OnDisable() {
+  object().SetActive(false);
+  if (OnDestroyEvent) OnDestroyEvent();
+}
+
+PooledBehaviour* PooledBehaviour::TakeCopy() { return Pool::GetPool(*this).Get<PooledBehaviour>(); }
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+// Base of every pooled object. Called on a template, Get hands out a copy from the template's pool;
+// a copy goes back to its pool by being switched off.
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/framework/IPooledObject.h"
+
+namespace game {
+
+class PooledBehaviour : public engine::Component, public IPooledObject {
+ public:
+  // Copies a pool makes at a time for this template. [Limits: >= 0]
+  int initialPoolSize = 1;
+  // Set by the pool on each copy: hands the copy back to it.
+  std::function<void()> OnDestroyEvent;
+
+  int InitialPoolSize() const { return initialPoolSize; }
+
+  // Runs once on each new copy, after the pool has set OnDestroyEvent and before it switches the copy off.
+  virtual void ObjectInitiated() {}
+  // Creates this template's pool ahead of use, with initialPoolSize copies.
+  void PreLoad() override;
+  // Creates this template's pool ahead of use, with Count copies (an existing pool is left as it is).
+  virtual void PreLoad(int Count);
+  // Switching off: the copy switches itself off, then goes back to its pool.
+  void OnDisable() override;
+
+  // Called on a template: a copy from its pool as T (nullptr when it is not a T), switched on if enable.
+  template <class T>
+  T* Get(bool enable = true);
+  // Called on a template: a switched-on copy under parent with its local values kept, or with
+  // resetTransform at local (0, 0, 0) without rotation.
+  template <class T>
+  T* Get(engine::Object* parent, bool resetTransform = false);
+  // Called on a template: a copy under parent (nullptr: the scene root) at relativePosition (world
+  // units) and relativeRotation, local to parent.
+  template <class T>
+  T* Get(engine::Object* parent, engine::Vec3 relativePosition, engine::Quat relativeRotation, bool enable = true);
+
+ private:
+  PooledBehaviour* TakeCopy();
+};
+
+template <class T>
+T* PooledBehaviour::Get(bool enable) {
+  T* copy = dynamic_cast<T*>(TakeCopy());
+  if (copy && enable) copy->object().SetActive(true);
+  return copy;
+}
+
+template <class T>
+T* PooledBehaviour::Get(engine::Object* parent, bool resetTransform) {
+  T* copy = Get<T>(true);
+  if (!copy) return nullptr;
+  copy->object().SetParent(parent, false);
+  if (resetTransform) {
+    copy->transform().SetLocalPosition(engine::Vec3(0.f));
+    copy->transform().SetLocalRotation(engine::kIdentity);
+  }
+  return copy;
+}
+
+template <class T>
+T* PooledBehaviour::Get(engine::Object* parent, engine::Vec3 relativePosition, engine::Quat relativeRotation,
+                        bool enable) {
+  T* copy = Get<T>(enable);
+  if (!copy) return nullptr;
+  copy->object().SetParent(parent, false);
+  copy->transform().SetLocalPosition(relativePosition);
+  copy->transform().SetLocalRotation(relativeRotation);
+  return copy;
+}
+
+}  // namespace game

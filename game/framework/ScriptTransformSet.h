@@ -1,0 +1,17 @@
+#pragma once
+// Publishes its object through a ScriptableTransform from creation until destruction.
+
+#include "engine/core/Component.h"
+#include "game/framework/ScriptableTransform.h"
+
+namespace game {
+
+class ScriptTransformSet : public engine::Component {
+ public:
+  engine::Ref<ScriptableTransform> target;
+
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace game

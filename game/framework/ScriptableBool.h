@@ -1,0 +1,14 @@
+#pragma once
+// A shared true-or-false value (the war mode, whether the carrier holds an animal).
+
+#include "game/framework/ScriptableValue.h"
+
+namespace game {
+
+class ScriptableBool : public ScriptableValue<bool> {
+ public:
+  // Stores the value without calling any handler.
+  void ForceValue(bool val) { _value = val; }
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// A plain event asset that any component can raise and observe.
+
+#include "engine/assets/DataAsset.h"
+#include "engine/core/Event.h"
+
+namespace game {
+
+class ScriptableEvent : public engine::DataAsset {
+ public:
+  engine::Event<> Event;
+
+  // Calls the handlers in the order added.
+  void Invoke() { Event.Invoke(); }
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/framework/ScriptableInt.h"
+
+#include "engine/platform/PreferenceStore.h"
+
+namespace game {
+
+// Loading happens when a world's load manager starts, before anything in the world subscribes.
+// Dropping the handlers here is what gets rid of those left behind by the previous world's
+// components. The value stored with the asset is deliberately not the fallback: an unsaved counter
+// starts from 0 in every world that lists it.
+void ScriptableInt::Load() {
+  ValueChangeEvent.Clear();
+  const engine::PreferenceStore* store = engine::PreferenceStore::Current();
+  _value = store ? store->GetInt(saveKey, 0) : 0;
+}
+
+void ScriptableInt::Save() {
+  if (engine::PreferenceStore* store = engine::PreferenceStore::Current()) store->SetInt(saveKey, _value);
+}
+
+}  // namespace game

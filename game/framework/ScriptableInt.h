@@ -1,0 +1,22 @@
+#pragma once
+// A shared integer saved under its own key (the player level, a rank's level, other counters).
+
+#include <string>
+
+#include "game/framework/ILoadable.h"
+#include "game/framework/ScriptableValue.h"
+
+namespace game {
+
+class ScriptableInt : public ScriptableValue<int>, public ILoadable {
+ public:
+  std::string saveKey;
+
+  const std::string& Key() const { return saveKey; }
+  // Drops every handler and takes the saved value (0 when none), without notifying.
+  void Load() override;
+  // Writes the value under saveKey, without notifying.
+  void Save() override;
+};
+
+}  // namespace game

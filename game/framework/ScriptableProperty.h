@@ -1,0 +1,24 @@
+#pragma once
+// A setting that is either a constant or a shared value asset, read at each use.
+
+#include "engine/core/Ref.h"
+#include "game/framework/ScriptableValue.h"
+
+namespace game {
+
+template <class T>
+struct ScriptableProperty {
+  bool isScriptable = false;
+  T value{};
+  engine::Ref<ScriptableValue<T>> scrValue;
+
+  // The asset's value when isScriptable and an asset is set, else the constant.
+  T Value() const {
+    if (isScriptable)
+      if (const ScriptableValue<T>* asset = scrValue.get()) return asset->Value();
+    return value;
+  }
+  bool notScriptable() const { return !isScriptable; }
+};
+
+}  // namespace game

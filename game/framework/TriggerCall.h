@@ -1,0 +1,20 @@
+#pragma once
+// Passes its object's trigger contacts on to handlers wired in the scene.
+
+#include "engine/core/Component.h"
+#include "game/framework/TriggerAction.h"
+
+namespace game {
+
+class TriggerCall : public engine::Component {
+ public:
+  TriggerAction onEnter;
+  TriggerAction onStay;
+  TriggerAction onExit;
+
+  void OnTriggerEnter(engine::Collider& other) override { onEnter.Invoke(other); }
+  void OnTriggerStay(engine::Collider& other) override { onStay.Invoke(other); }
+  void OnTriggerExit(engine::Collider& other) override { onExit.Invoke(other); }
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/framework/WeightSet.h"
+
+#include <algorithm>
+
+namespace game {
+
+void WeightSet::OnStateEnter(float length, float currentLayerWeight) {
+  stateLength = length;
+  startWeight = currentLayerWeight;
+}
+
+// Progress is measured in seconds of the state, so the blend takes `duration` whatever the state's
+// length. A duration of zero (or less) means "at once" rather than a division by zero.
+float WeightSet::OnStateUpdate(float normalizedTime) const {
+  const float t = duration > 0.f ? std::clamp(normalizedTime * stateLength / duration, 0.f, 1.f) : 1.f;
+  return startWeight + (targetWeight - startWeight) * t;
+}
+
+}  // namespace game

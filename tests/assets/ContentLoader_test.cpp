@@ -1,0 +1,280 @@
+// Loading content folders: every field type round-trips, copies carry overrides, bad files name
+// their file, JSON path and reason.
+
+#include "engine/assets/ContentLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
+#include "engine/assets/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "support/ChildProcess.h"
+
+namespace {
+
+using nlohmann::json;
+
+enum class Tool { Mine = 0, Chop = 1, Harvest = 2 };
+
+class TestItem : public engine::DataAsset {
+ public:
+  std::string Name;
+  Tool requiredTool = Tool::Mine;
+  bool takesSpace = true;
+  engine::Ref<engine::Object> flight;
+};
+
+struct Cost {
+  engine::Ref<TestItem> type;
+  int Count = 0;
+};
+
+class Everything : public engine::Component {
+ public:
+  bool flag = false;
+  int count = 0;
+  float speed = 0.f;
+  std::string label;
+  Tool tool = Tool::Mine;
+  engine::Vec2 size{0.f};
+  engine::Vec3 offset{0.f};
+  engine::Vec4 tint{1.f};
+  engine::Quat turn{1.f, 0.f, 0.f, 0.f};
+  engine::AnimationCurve curve;
+  std::vector<int> list;
+  std::map<std::string, float> table;
+  Cost cost;
+  std::vector<Cost> costs;
+  engine::Ref<TestItem> item;
+  engine::Ref<engine::Object> other;
+  engine::Ref<Everything> otherComponent;
+  engine::Ref<engine::Object> spawn;
+};
+
+class Part : public engine::Component {
+ public:
+  int hp = 0;
+  engine::Ref<engine::Object> head;  // a part of the same template
+};
+
+void RegisterTestClasses() {
+  auto& r = engine::ClassRegistry::Global();
+  engine::EnumRegistry::Global().Register<Tool>("Tool", {{"Mine", Tool::Mine}, {"Chop", Tool::Chop}, {"Harvest", Tool::Harvest}});
+  r.Register<TestItem>("TestItem")
+      .Field("Name", &TestItem::Name)
+      .Field("requiredTool", &TestItem::requiredTool)
+      .Field("takesSpace", &TestItem::takesSpace)
+      .Field("flight", &TestItem::flight);
+  r.Register<Cost>("TestCost").Field("type", &Cost::type).Field("Count", &Cost::Count);
+  r.Register<Everything>("Everything")
+      .Field("flag", &Everything::flag)
+      .Field("count", &Everything::count)
+      .Field("speed", &Everything::speed)
+      .Field("label", &Everything::label)
+      .Field("tool", &Everything::tool)
+      .Field("size", &Everything::size)
+      .Field("offset", &Everything::offset)
+      .Field("tint", &Everything::tint)
+      .Field("turn", &Everything::turn)
+      .Field("curve", &Everything::curve)
+      .Field("list", &Everything::list)
+      .Field("table", &Everything::table)
+      .Field("cost", &Everything::cost)
+      .Field("costs", &Everything::costs)
+      .Field("item", &Everything::item)
+      .Field("other", &Everything::other)
+      .Field("otherComponent", &Everything::otherComponent)
+      .Field("spawn", &Everything::spawn);
+  r.Register<Part>("Part").Field("hp", &Part::hp).Field("head", &Part::head);
+}
+
+// Numbers compare with a tolerance (rotations pass through quaternions); everything else exactly.
+::testing::AssertionResult SameJson(const json& a, const json& b, const std::string& at = "") {
+  if (a.is_number() && b.is_number()) {
+    if (std::abs(a.get<double>() - b.get<double>()) < 1e-3) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
+  }
+  if (a.type() != b.type()) return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
+  if (a.is_object()) {
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
+    for (const auto& [k, v] : a.items()) {
+      if (!b.contains(k)) return ::testing::AssertionFailure() << at << ": missing " << k;
+      if (auto r = SameJson(v, b[k], at + "/" + k); !r) return r;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (auto r = SameJson(a[i], b[i], at + "/" + std::to_string(i)); !r) return r;
+    return ::testing::AssertionSuccess();
+  }
+  if (a == b) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
+}
+
+class ContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterTestClasses();
+    Write("scenes/build.json", {{"scenes", {"World"}}});
+    Write("scenes/World.json", {{"objects", json::array()}});
+    Write("items/wood.json", WoodFile());
+  }
+
+  static json WoodFile() {
+    return {{"class", "TestItem"},
+            {"id", "items/wood"},
+            {"fields", {{"Name", "Wood"}, {"requiredTool", "Chop"}, {"takesSpace", true}, {"flight", {{"template", "Log"}}}}}};
+  }
+
+  void Write(const std::string& rel, const json& j) { WriteText(rel, j.dump(2)); }
+  void WriteText(const std::string& rel, const std::string& text) {
+    const auto path = root() / rel;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  std::filesystem::path root() const { return dir.path() / "content"; }
+
+  std::unique_ptr<engine::Content> Load() { return engine::Content::Load(root(), runtime, assets); }
+
+  testsupport::TempDir dir;
+  engine::Runtime runtime;
+  engine::AssetRegistry assets;
+};
+
+const json kEverythingFields = {
+    {"flag", true},
+    {"count", -7},
+    {"speed", 2.5},
+    {"label", "forty \"two\""},
+    {"tool", "Harvest"},
+    {"size", {1.5, 2.0}},
+    {"offset", {0.25, -1.0, 3.0}},
+    {"tint", {0.5, 0.25, 1.0, 0.75}},
+    {"turn", {10.0, 20.0, 30.0}},
+    {"curve", {{0.0, 0.0, 0.0, 1.0}, {1.0, 2.0, 1.0, 0.0}}},
+    {"list", {3, 1, 2}},
+    {"table", {{"a", 1.0}, {"b", 0.5}}},
+    {"cost", {{"type", {{"asset", "items/wood"}}}, {"Count", 20}}},
+    {"costs", {{{"type", {{"asset", "items/wood"}}}, {"Count", 3}}, {{"type", nullptr}, {"Count", 0}}}},
+    {"item", {{"asset", "items/wood"}}},
+    {"other", {{"object", "Target"}}},
+    {"otherComponent", {{"object", "Target"}, {"component", "Everything"}}},
+    {"spawn", {{"template", "Log"}}},
+};
+
+TEST_F(ContentTest, EveryFieldTypeLoadsAndWritesBackWhatTheFileSays) {
+  Write("templates/Log.json", {{"components", {{{"class", "Part"}, {"fields", {{"hp", 3}}}}}}});
+  Write("scenes/World.json",
+        {{"objects",
+          {{{"name", "Holder"}, {"components", {{{"class", "Everything"}, {"fields", kEverythingFields}}}}},
+           {{"name", "Target"}, {"position", {1, 2, 3}}, {"components", {{{"class", "Everything"}}}}}}}});
+  auto content = Load();
+
+  auto* wood = assets.Find<TestItem>("items/wood");
+  ASSERT_NE(wood, nullptr);
+  EXPECT_EQ(wood->requiredTool, Tool::Chop);
+  EXPECT_EQ(wood->flight.get(), content->FindTemplate("Log"));
+  EXPECT_TRUE(SameJson(engine::WriteAsset(*wood), WoodFile())) << engine::WriteAsset(*wood).dump();
+
+  auto scene = runtime.NewScene("World", 2);
+  content->BuildScene("World", *scene);
+  engine::Object* holder = scene->Find("Holder", true);
+  ASSERT_NE(holder, nullptr);
+  auto* e = holder->GetComponent<Everything>();
+  EXPECT_TRUE(SameJson(engine::WriteFields(*e), kEverythingFields)) << engine::WriteFields(*e).dump();
+  EXPECT_EQ(e->otherComponent->object().transform().position(), engine::Vec3(1, 2, 3));
+  EXPECT_FLOAT_EQ(e->curve.Evaluate(1.0f), 2.0f);
+}
+
+TEST_F(ContentTest, CopiesInAScenePointAtTheirOwnPartsAndTakeOverrides) {
+  Write("templates/Log.json", {{"components", {{{"class", "Part"}, {"fields", {{"hp", 3}, {"head", {{"object", "Head"}}}}}}}},
+                               {"children", {{{"name", "Head"}, {"components", {{{"class", "Part"}}}}}}}});
+  Write("scenes/World.json",
+        {{"objects",
+          {{{"name", "Island"}},
+           {{"copy", "Log"}, {"name", "Log_1"}, {"parent", "Island"}, {"position", {5, 0, 0}},
+            {"overrides", {{{"component", "Part"}, {"fields", {{"hp", 9}}}}, {{"object", "Head"}, {"component", "Part"}, {"fields", {{"hp", 1}}}}}}}}}});
+  auto content = Load();
+  auto scene = runtime.NewScene("World", 2);
+  content->BuildScene("World", *scene);
+  engine::Object* log = scene->Find("Log_1", true);
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->parent()->name(), "Island");
+  EXPECT_EQ(log->transform().localPosition(), engine::Vec3(5, 0, 0));
+  auto* part = log->GetComponent<Part>();
+  EXPECT_EQ(part->hp, 9);
+  ASSERT_TRUE(part->head);
+  EXPECT_EQ(&part->head->scene(), scene.get()) << "the copy's head, not the template's";
+  EXPECT_EQ(part->head->GetComponent<Part>()->hp, 1);
+  EXPECT_EQ(content->FindTemplate("Log")->GetComponent<Part>()->hp, 3) << "the template keeps its values";
+}
+
+struct BadCase {
+  const char* what;
+  const char* file;     // relative to content/
+  std::string text;     // the file's text
+  const char* shown;    // file named in the message
+  const char* path;     // JSON pointer named in the message
+  const char* reason;   // part of the reason
+};
+
+json Item(json fields) { return {{"class", "TestItem"}, {"id", "items/stone"}, {"fields", std::move(fields)}}; }
+
+TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
+  Write("templates/Log.json", {{"name", "Log"}});
+  const std::vector<BadCase> cases = {
+      {"broken JSON", "items/stone.json", "{\"class\": \"TestItem\",", "content/items/stone.json", "", "broken JSON"},
+      {"unknown class", "items/stone.json", json{{"class", "Nope"}, {"id", "x"}}.dump(), "content/items/stone.json",
+       "/class", "unknown class 'Nope'"},
+      {"unknown field", "items/stone.json", Item({{"Nmae", "Stone"}}).dump(), "content/items/stone.json", "/fields/Nmae",
+       "unknown field 'Nmae' of TestItem"},
+      {"wrong type", "items/stone.json", Item({{"takesSpace", "yes"}}).dump(), "content/items/stone.json",
+       "/fields/takesSpace", "expected true or false"},
+      {"unknown enumeration name", "items/stone.json", Item({{"requiredTool", "Dig"}}).dump(),
+       "content/items/stone.json", "/fields/requiredTool", "'Dig' is not a Tool (one of Mine, Chop, Harvest)"},
+      {"dangling asset reference", "scenes/World.json",
+       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "Everything"}, {"fields", {{"item", {{"asset", "items/gold"}}}}}}}}}}}}.dump(),
+       "content/scenes/World.json", "/objects/0/components/0/fields/item/asset", "no asset 'items/gold'"},
+      {"dangling object reference", "scenes/World.json",
+       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "Everything"}, {"fields", {{"other", {{"object", "Ghost"}}}}}}}}}}}}.dump(),
+       "content/scenes/World.json", "/objects/0/components/0/fields/other/object", "no object 'Ghost'"},
+      {"duplicate id", "items/wood2.json", json{{"class", "TestItem"}, {"id", "items/wood"}}.dump(),
+       "content/items/wood2.json", "/id", "taken already by content/items/wood.json"},
+      {"template that contains itself", "templates/Loop.json",
+       json{{"children", {{{"copy", "Loop"}}}}}.dump(), "content/templates/Loop.json", "/children/0/copy",
+       "template 'Loop' contains itself"},
+      {"missing scene of the build", "scenes/build.json", json{{"scenes", {"World", "Nowhere"}}}.dump(),
+       "scenes/build.json", "/scenes/1", "no scene file scenes/Nowhere.json"},
+      {"component of the wrong kind", "scenes/World.json",
+       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "TestItem"}}}}}}}}.dump(), "content/scenes/World.json",
+       "/objects/0/components/0/class", "'TestItem' is not a component class"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A fresh folder per case: the good files, then the bad one.
+    std::filesystem::remove_all(root());
+    SetUp();
+    Write("templates/Log.json", {{"name", "Log"}});
+    WriteText(c.file, c.text);
+    engine::AssetRegistry fresh;
+    try {
+      engine::Content::Load(root(), runtime, fresh);
+      ADD_FAILURE() << "loaded without complaint";
+    } catch (const engine::ContentError& e) {
+      EXPECT_EQ(e.file(), c.shown);
+      EXPECT_EQ(e.jsonPath(), c.path);
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
