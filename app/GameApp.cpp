@@ -5,15 +5,17 @@
 #include <fstream>
 #include <spdlog/spdlog.h>
 
-#include "app/BuildList.h"
 #include "app/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/ContentLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SceneManager.h"
 #include "engine/platform/StoreFrameCommit.h"
+#include "game/GameClasses.h"
 #include "game/framework/LevelLoad.h"
 
 namespace app {
@@ -36,12 +38,14 @@ struct Session {
   std::unique_ptr<engine::AnalyticsSink> analytics;
   engine::AssetRegistry assets;
   std::unique_ptr<engine::Runtime> runtime;
+  std::unique_ptr<engine::Content> content;
   std::unique_ptr<engine::SceneManager> scenes;
   std::unique_ptr<engine::StoreFrameCommit> commit;
 
   ~Session() {
     scenes.reset();
     commit.reset();
+    content.reset();
     runtime.reset();
     engine::AssetRegistry::SetCurrent(nullptr);
     engine::AnalyticsSink::SetCurrent(nullptr);
@@ -68,11 +72,20 @@ int RunGame(const Options& options) {
   engine::AssetRegistry::SetCurrent(&s.assets);
 
   s.runtime = std::make_unique<engine::Runtime>(engine::RuntimeConfig{.seed = options.seed});
+  // All content loads and is checked before a world starts; a bad file stops the run here.
+  game::RegisterGameClasses(engine::ClassRegistry::Global());
+  const std::string contentDir = options.content.empty() ? std::string(HL_CONTENT_DIR) : options.content;
+  try {
+    s.content = engine::Content::Load(contentDir, *s.runtime, s.assets);
+  } catch (const engine::ContentError& e) {
+    spdlog::error("bad content: {}", e.what());
+    return 1;
+  }
   s.scenes = std::make_unique<engine::SceneManager>(*s.runtime);
   s.commit = std::make_unique<engine::StoreFrameCommit>(*s.runtime, *s.store);
   game::LevelLoad::ResetClassState();
 
-  s.scenes->SetBuildList(MakeBuildList(s.assets));
+  s.scenes->SetBuildList(s.content->SceneEntries());
   if (options.scene >= s.scenes->sceneCountInBuildSettings()) {
     spdlog::error("--scene {}: the build has scenes 0 to {}", options.scene, s.scenes->sceneCountInBuildSettings() - 1);
     return 2;

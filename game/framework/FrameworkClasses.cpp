@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/anim/Animation.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/EnumRegistry.h"
-#include "engine/ui/Image.h"
 #include "game/framework/AutoUnloadAsset.h"
 #include "game/framework/Cash.h"
 #include "game/framework/CollisionCall.h"
@@ -137,29 +135,9 @@ void RegisterResources(engine::ClassRegistry& r) {
       .Operation("OnSoundClick", &Setting::OnSoundClick);
 }
 
-// The interface image and the clip player are the engine's; they are registered here until the
-// engine's interface and animation layers register their own classes.
-void RegisterEngineStandIns(engine::ClassRegistry& r) {
-  r.Register<engine::Image>("Image")
-      .Base<engine::Component>()
-      .Field("sprite", &engine::Image::sprite)
-      .Field("color", &engine::Image::color)
-      .Field("fillAmount", &engine::Image::fillAmount);
-  r.Register<engine::Animation::Clip>("AnimationClip")
-      .Field("name", &engine::Animation::Clip::name)
-      .Field("length", &engine::Animation::Clip::length);
-  r.Register<engine::Animation>("Animation")
-      .Base<engine::Component>()
-      .Field("clips", &engine::Animation::clips)
-      .Field("clip", &engine::Animation::clip)
-      .Operation("Play", [](engine::Animation& a) { a.Play(); })
-      .Operation("Rewind", &engine::Animation::Rewind);
-}
-
 }  // namespace
 
 void RegisterFrameworkValueClasses(engine::ClassRegistry& registry) {
-  RegisterEngineStandIns(registry);
   RegisterValues(registry);
   RegisterEvents(registry);
   RegisterResources(registry);

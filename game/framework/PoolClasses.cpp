@@ -1,7 +1,6 @@
 #include "game/framework/PoolClasses.h"
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/framework/ParticlePool.h"
 #include "game/framework/ParticlePool_animated.h"
 #include "game/framework/Pool.h"
@@ -11,12 +10,8 @@ namespace game {
 
 // OnDestroyEvent is set by a pool on each copy, and ParticlePool's pool is remembered at run time;
 // neither is content, and a copy made of a copy must not return to the first copy's pool, so
-// neither is registered. Bases come first, so that subclasses inherit their fields. The clip player
-// that ParticlePool_animated plays (engine::Animation) is registered with the framework's value
-// classes (RegisterFrameworkValueClasses).
+// neither is registered. Bases come first, so that subclasses inherit their fields.
 void RegisterFrameworkPoolClasses(engine::ClassRegistry& registry) {
-  registry.Register<engine::ParticleSystem>("ParticleSystem").Base<engine::Component>();
-
   registry.Register<PooledBehaviour>("PooledBehaviour")
       .Base<engine::Component>()
       .Field("initialPoolSize", &PooledBehaviour::initialPoolSize);

@@ -139,3 +139,21 @@ TEST(GameRun, BadOptionsAreRefusedWithOneLineReason) {
     EXPECT_NE(run.output.find(c.mentions), std::string::npos) << run.output;
   }
 }
+
+TEST(GameRun, BrokenContentFileStopsTheRunBeforeAWorldStartsAndNamesTheFile) {
+  TempDir save, copy;
+  const auto content = copy / "content";
+  std::filesystem::copy(HL_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  auto untouched = RunGame({"--headless", "--content", content.string(), "--save-dir", save.path().string(), "--frames", "10"});
+  ASSERT_EQ(untouched.exitCode, 0) << untouched.output;
+
+  {
+    std::ofstream broken(content / "framework" / "values.json");
+    broken << "[{\"class\": \"ScriptableInt\", \"id\": \"framework/PlayerLevel\", \"fields\": {\"saveKey\": 7}}]";
+  }
+  auto run = RunGame({"--headless", "--content", content.string(), "--save-dir", save.path().string(), "--frames", "10"});
+  ASSERT_TRUE(run.exited);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("content/framework/values.json: /0/fields/saveKey: expected a string"), std::string::npos)
+      << run.output;
+}

@@ -1,7 +1,7 @@
 // The framework's class registrations: content sets the fields by their names, and template copies
 // keep them, pointing at the copy's own parts.
 
-#include "game/framework/FrameworkClasses.h"
+#include "game/GameClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ namespace {
 
 class FrameworkClassesTest : public testsupport::FrameworkFixture {
  protected:
-  FrameworkClassesTest() { game::RegisterFrameworkValueClasses(engine::ClassRegistry::Global()); }
+  FrameworkClassesTest() { game::RegisterGameClasses(engine::ClassRegistry::Global()); }
 
   void Read(engine::DataAsset& asset, const char* fields) {
     engine::LoadContext ctx("assets.json", &assets);

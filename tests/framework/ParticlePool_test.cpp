@@ -11,10 +11,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/framework/FrameworkClasses.h"
+#include "game/GameClasses.h"
 #include "game/framework/ParticlePool_animated.h"
 #include "game/framework/Pool.h"
-#include "game/framework/PoolClasses.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ class ParticlePoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& registry = engine::ClassRegistry::Global();
-    game::RegisterFrameworkValueClasses(registry);  // the clip player
-    game::RegisterFrameworkPoolClasses(registry);
+    game::RegisterGameClasses(registry);
   }
 
   // An effect template of local scale 2 whose particles sit on a child object.

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/framework/PoolClasses.h"
+#include "game/GameClasses.h"
 #include "game/framework/PooledBehaviour.h"
 
 namespace {
@@ -34,7 +34,7 @@ class PoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& registry = engine::ClassRegistry::Global();
-    game::RegisterFrameworkPoolClasses(registry);
+    game::RegisterGameClasses(registry);
     registry.Register<Crate>("PoolTest.Crate").Base<game::PooledBehaviour>();
   }
 

@@ -1,0 +1,19 @@
+#include "game/GameClasses.h"
+
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EngineClasses.h"
+#include "game/framework/FlowClasses.h"
+#include "game/framework/FrameworkClasses.h"
+#include "game/framework/PoolClasses.h"
+
+namespace game {
+
+// Bases before the classes that derive from them: a class takes its base's fields when it registers.
+void RegisterGameClasses(engine::ClassRegistry& registry) {
+  engine::RegisterEngineClasses(registry);
+  RegisterFrameworkValueClasses(registry);
+  RegisterFrameworkPoolClasses(registry);
+  RegisterFrameworkFlowClasses(registry);
+}
+
+}  // namespace game
