@@ -17,6 +17,7 @@ ClassInfo& ClassRegistry::Add(std::string name, std::type_index type) {
     ClassInfo& info = *it->second;
     info.fields.clear();
     info.operations.clear();
+    info.argumentOperations.clear();
     return info;
   }
   if (byName_.count(name)) throw std::logic_error("two classes registered as " + name);
@@ -74,6 +75,14 @@ const std::function<void(Trackable&)>* ClassInfo::FindOperation(std::string_view
   for (const ClassInfo* c = this; c; c = c->base) {
     auto it = c->operations.find(opName);
     if (it != c->operations.end()) return &it->second;
+  }
+  return nullptr;
+}
+
+const ClassInfo::ArgumentOperation* ClassInfo::FindArgumentOperation(std::string_view opName) const {
+  for (const ClassInfo* c = this; c; c = c->base) {
+    auto it = c->argumentOperations.find(opName);
+    if (it != c->argumentOperations.end()) return &it->second;
   }
   return nullptr;
 }

@@ -47,6 +47,12 @@ struct ClassInfo {
   std::function<void*(Trackable&)> view;
   std::vector<FieldInfo> fields;  // this class's own fields
   std::map<std::string, std::function<void(Trackable&)>, std::less<>> operations;
+  // Operations that take one constant argument, given in content as JSON.
+  struct ArgumentOperation {
+    std::function<void(Trackable& self, const nlohmann::json& argument, LoadContext& ctx)> call;
+    std::function<void(const nlohmann::json& argument, LoadContext& ctx)> check;  // throws on a bad argument
+  };
+  std::map<std::string, ArgumentOperation, std::less<>> argumentOperations;
 
   bool IsComponent() const { return kind == Kind::Component; }
   bool IsDataAsset() const { return kind == Kind::DataAsset; }
@@ -58,6 +64,7 @@ struct ClassInfo {
   void ForEachRecordField(void* record, const std::function<void(const FieldInfo&, void*)>& visit) const;
   const FieldInfo* FindField(std::string_view name) const;  // this class or a base
   const std::function<void(Trackable&)>* FindOperation(std::string_view name) const;
+  const ArgumentOperation* FindArgumentOperation(std::string_view name) const;
 };
 
 template <class T>
@@ -129,6 +136,22 @@ class ClassBuilder {
 
   ClassBuilder& Operation(std::string name, void (T::*op)()) {
     info_.operations[std::move(name)] = [op](Trackable& self) { (dynamic_cast<T&>(self).*op)(); };
+    return *this;
+  }
+  // An operation with one argument, which content gives as a constant ({"method": ..., "argument": ...}).
+  template <class A>
+  ClassBuilder& Operation(std::string name, void (T::*op)(A)) {
+    using Arg = std::remove_cvref_t<A>;
+    info_.argumentOperations[std::move(name)] = ClassInfo::ArgumentOperation{
+        [op](Trackable& self, const nlohmann::json& j, LoadContext& ctx) {
+          Arg a{};
+          FieldTraits<Arg>::Read(a, j, ctx);
+          (dynamic_cast<T&>(self).*op)(a);
+        },
+        [](const nlohmann::json& j, LoadContext& ctx) {
+          Arg a{};
+          FieldTraits<Arg>::Read(a, j, ctx);
+        }};
     return *this;
   }
   ClassBuilder& Operation(std::string name, std::function<void(T&)> op) {

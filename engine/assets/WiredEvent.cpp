@@ -1,5 +1,6 @@
 #include "engine/assets/WiredEvent.h"
 
+#include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 
@@ -34,7 +35,14 @@ bool CallWiredTarget(const WiredTarget& target) {
   if (!object) return false;
   Component* component = FindComponent(*object, target.component);
   if (!component) return false;
-  return CallOperation(*component, target.method);
+  if (target.argument.is_null()) return CallOperation(*component, target.method);
+  const ClassInfo* info = ClassRegistry::Global().ClassOf(*component);
+  const auto* op = info ? info->FindArgumentOperation(target.method) : nullptr;
+  if (!op) return false;
+  // The argument was checked when the scene loaded; assets it names resolve against the game's registry.
+  LoadContext ctx("wired event", AssetRegistry::Current());
+  op->call(*component, target.argument, ctx);
+  return true;
 }
 
 // A misspelt class or operation is caught here, when the scene loads, instead of silently doing
@@ -45,7 +53,15 @@ void FieldTraits<WiredTarget>::Read(WiredTarget& dst, const nlohmann::json& j, L
   dst.method = ReadName(j, "method", ctx);
   const ClassInfo* info = ClassRegistry::Global().Find(dst.component);
   if (!info || !info->IsComponent()) ctx.Fail("component", "no component class '" + dst.component + "'");
-  if (!info->FindOperation(dst.method)) ctx.Fail("method", dst.component + " has no operation '" + dst.method + "'");
+  if (j.contains("argument") && !j["argument"].is_null()) {
+    const auto* op = info->FindArgumentOperation(dst.method);
+    if (!op) ctx.Fail("method", dst.component + " has no operation '" + dst.method + "' that takes an argument");
+    LoadContext::Step step(ctx, "argument");
+    op->check(j["argument"], ctx);
+    dst.argument = j["argument"];
+  } else if (!info->FindOperation(dst.method)) {
+    ctx.Fail("method", dst.component + " has no operation '" + dst.method + "'");
+  }
   if (j.contains("object") && j["object"].is_null())
     dst.object.Reset();
   else
@@ -57,6 +73,7 @@ nlohmann::json FieldTraits<WiredTarget>::Write(const WiredTarget& v, const Write
   if (out.is_null()) out = nlohmann::json::object({{"object", nullptr}});
   out["component"] = v.component;
   out["method"] = v.method;
+  if (!v.argument.is_null()) out["argument"] = v.argument;
   return out;
 }
 

@@ -20,6 +20,7 @@ struct WiredTarget {
   Ref<Object> object;
   std::string component;
   std::string method;
+  nlohmann::json argument;  // the constant passed to a one-argument operation; null for none
 };
 
 // Calls the target's operation; false when the object is gone or has no such component or operation.
@@ -47,7 +48,8 @@ class WiredEvent {
   Event<Args...> listeners_;
 };
 
-// Content form of one target: {"object": path, "component": class, "method": operation}. The class
+// Content form of one target: {"object": path, "component": class, "method": operation} and, for an
+// operation that takes one, a constant "argument". The class
 // and its operation must be registered; whether the object has such a component is asked at each call.
 template <>
 struct FieldTraits<WiredTarget> {
@@ -55,6 +57,7 @@ struct FieldTraits<WiredTarget> {
     FieldTraits<Ref<Object>>::Copy(dst.object, src.object, remap);
     dst.component = src.component;
     dst.method = src.method;
+    dst.argument = src.argument;
   }
   static void Read(WiredTarget& dst, const nlohmann::json& j, LoadContext& ctx);
   static nlohmann::json Write(const WiredTarget& v, const WriteContext& wc);

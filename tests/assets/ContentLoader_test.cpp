@@ -12,6 +12,7 @@
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/EnumRegistry.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/WiredEvent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -64,6 +65,18 @@ class Part : public engine::Component {
   engine::Ref<engine::Object> head;  // a part of the same template
 };
 
+class Counter : public engine::Component {
+ public:
+  int total = 0;
+  void Add(int n) { total += n; }
+  void Reset() { total = 0; }
+};
+
+class Clicker : public engine::Component {
+ public:
+  engine::WiredEvent<> onClick;
+};
+
 void RegisterTestClasses() {
   auto& r = engine::ClassRegistry::Global();
   engine::EnumRegistry::Global().Register<Tool>("Tool", {{"Mine", Tool::Mine}, {"Chop", Tool::Chop}, {"Harvest", Tool::Harvest}});
@@ -92,6 +105,8 @@ void RegisterTestClasses() {
       .Field("other", &Everything::other)
       .Field("otherComponent", &Everything::otherComponent)
       .Field("spawn", &Everything::spawn);
+  r.Register<Counter>("Counter").Operation("Add", &Counter::Add).Operation("Reset", &Counter::Reset);
+  r.Register<Clicker>("Clicker").Field("onClick", &Clicker::onClick);
   r.Register<Part>("Part").Field("hp", &Part::hp).Field("head", &Part::head);
 }
 
@@ -218,6 +233,27 @@ TEST_F(ContentTest, CopiesInAScenePointAtTheirOwnPartsAndTakeOverrides) {
   EXPECT_EQ(content->FindTemplate("Log")->GetComponent<Part>()->hp, 3) << "the template keeps its values";
 }
 
+TEST_F(ContentTest, WiredEventInAFileCallsTheNamedOperationsWithTheirArguments) {
+  const json onClick = {{{"object", "Score"}, {"component", "Counter"}, {"method", "Add"}, {"argument", 5}},
+                        {{"object", "Score"}, {"component", "Counter"}, {"method", "Add"}, {"argument", 2}},
+                        {{"object", "Other"}, {"component", "Counter"}, {"method", "Reset"}}};
+  Write("templates/Log.json", {{"name", "Log"}});
+  Write("scenes/World.json",
+        {{"objects",
+          {{{"name", "Button"}, {"components", {{{"class", "Clicker"}, {"fields", {{"onClick", onClick}}}}}}},
+           {{"name", "Score"}, {"components", {{{"class", "Counter"}}}}},
+           {{"name", "Other"}, {"components", {{{"class", "Counter"}}}}}}}});
+  auto content = Load();
+  auto scene = runtime.NewScene("World", 2);
+  content->BuildScene("World", *scene);
+  auto* other = scene->Find("Other", true)->GetComponent<Counter>();
+  other->total = 4;
+  scene->Find("Button", true)->GetComponent<Clicker>()->onClick.Invoke();
+  EXPECT_EQ(scene->Find("Score", true)->GetComponent<Counter>()->total, 7);
+  EXPECT_EQ(other->total, 0);
+  EXPECT_TRUE(SameJson(engine::WriteFields(*scene->Find("Button", true)->GetComponent<Clicker>())["onClick"], onClick));
+}
+
 struct BadCase {
   const char* what;
   const char* file;     // relative to content/
@@ -254,6 +290,9 @@ TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
        "template 'Loop' contains itself"},
       {"missing scene of the build", "scenes/build.json", json{{"scenes", {"World", "Nowhere"}}}.dump(),
        "scenes/build.json", "/scenes/1", "no scene file scenes/Nowhere.json"},
+      {"wired operation given an argument of the wrong type", "scenes/World.json",
+       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "Counter"}}, {{"class", "Clicker"}, {"fields", {{"onClick", {{{"object", "A"}, {"component", "Counter"}, {"method", "Add"}, {"argument", "five"}}}}}}}}}}}}}.dump(),
+       "content/scenes/World.json", "/objects/0/components/1/fields/onClick/0/argument", "expected an integer"},
       {"component of the wrong kind", "scenes/World.json",
        json{{"objects", {{{"name", "A"}, {"components", {{{"class", "TestItem"}}}}}}}}.dump(), "content/scenes/World.json",
        "/objects/0/components/0/class", "'TestItem' is not a component class"},

@@ -47,7 +47,7 @@ TEST_F(WiredEventTest, CallsTheWiredTargetsInOrderThenTheCodeHandlers) {
   engine::Object& back = CreateObject("Back");
   back.AddComponent<LoudDoorbell>();  // found by its base class name
   engine::WiredEvent<int> event;
-  event.targets = {{&back, "TestDoorbell", "Ring"}, {&front, "TestDoorbell", "Ring"}};
+  event.targets = {{&back, "TestDoorbell", "Ring", {}}, {&front, "TestDoorbell", "Ring", {}}};
   event.AddListener([&](int v) { log += "code " + std::to_string(v) + ";"; });
 
   event.Invoke(7);
@@ -62,11 +62,11 @@ TEST_F(WiredEventTest, SkipsTargetsThatNoLongerResolve) {
   engine::Object& kept = CreateObject("Kept");
   kept.AddComponent<Doorbell>();
   engine::WiredEvent<int> event;
-  event.targets = {{&gone, "TestDoorbell", "Ring"},   {&plain, "TestDoorbell", "Ring"},  // no such component
-                   {&kept, "TestDoorbell", "Knock"},                                     // no such operation
-                   {&kept, "NoSuchClass", "Ring"},                                       // no such class
-                   {nullptr, "TestDoorbell", "Ring"},                                    // never wired to an object
-                   {&kept, "TestDoorbell", "Ring"}};
+  event.targets = {{&gone, "TestDoorbell", "Ring", {}},   {&plain, "TestDoorbell", "Ring", {}},  // no such component
+                   {&kept, "TestDoorbell", "Knock", {}},                                     // no such operation
+                   {&kept, "NoSuchClass", "Ring", {}},                                       // no such class
+                   {nullptr, "TestDoorbell", "Ring", {}},                                    // never wired to an object
+                   {&kept, "TestDoorbell", "Ring", {}}};
   DestroyNow(gone);
 
   event.Invoke(1);
@@ -85,7 +85,7 @@ TEST_F(WiredEventTest, ACopiedTemplateCallsItsOwnPartsAndKeepsNoCodeHandlers) {
   engine::Object& elsewhere = CreateObject("Elsewhere");
   elsewhere.AddComponent<Doorbell>();
   auto& bell = templ.AddComponent<Doorbell>();
-  bell.pressed.targets = {{&templ, "TestDoorbell", "Ring"}, {&elsewhere, "TestDoorbell", "Ring"}};
+  bell.pressed.targets = {{&templ, "TestDoorbell", "Ring", {}}, {&elsewhere, "TestDoorbell", "Ring", {}}};
   bell.pressed.AddListener([&](int) { log += "code;"; });
 
   engine::Object& copy = engine::Instantiate(templ);
