@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/assets/ClassRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 
@@ -21,6 +22,13 @@ void RegisterEngineClasses(ClassRegistry& r) {
       .Operation("Play", [](Animation& a) { a.Play(); })
       .Operation("Rewind", &Animation::Rewind);
   r.Register<ParticleSystem>("ParticleSystem").Base<Component>();
+  r.Register<Camera>("Camera")
+      .Base<Component>()
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("depth", &Camera::depth);
 }
 
 }  // namespace engine
