@@ -66,6 +66,25 @@ void CoreBaselineVirtualCalls10k(benchmark::State& state) {
 }
 BENCHMARK(CoreBaselineVirtualCalls10k);
 
+// The same baseline with its objects spread through the heap as a scene's components are (each
+// between the allocations of its object, about 500 bytes apart): what memory alone costs.
+void CoreBaselineVirtualCallsSpread10k(benchmark::State& state) {
+  std::vector<std::unique_ptr<PlainBase>> objects;
+  std::vector<std::unique_ptr<char[]>> between;
+  for (int i = 0; i < kCount; ++i) {
+    between.push_back(std::make_unique<char[]>(400));
+    objects.push_back(std::make_unique<PlainCounter>());
+  }
+  for (auto _ : state) {
+    for (auto& o : objects) o->Update();
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+  state.counters["per_component"] =
+      benchmark::Counter(kCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CoreBaselineVirtualCallsSpread10k);
+
 engine::Sequence EveryFrame(std::uint64_t& resumes) {
   for (;;) {
     co_await engine::NextFrame{};

@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 Runtime* gCurrent = nullptr;
 
+// Components lie apart in memory, so the frame calls fetch each one a few places ahead of the call.
+constexpr std::size_t kReadAhead = 16;
+
 bool ByOrder(const Component* a, const Component* b) {
   return a->ExecutionOrder() < b->ExecutionOrder();
 }
@@ -28,10 +31,9 @@ Runtime::Runtime(RuntimeConfig config) : random_(config.seed) {
 
 Runtime::~Runtime() {
   // Components get their disable and destroy calls, so that they let go of shared assets.
-  for (Scene* scene : {active_.get(), persistent_.get()}) {
-    const std::vector<Object*> roots = scene->roots_;
-    for (Object* r : roots) Teardown(*r);
-  }
+  std::vector<Object*> roots = active_->roots_;
+  roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
+  Teardown(roots);
   graveyard_.clear();
   active_.reset();
   persistent_.reset();
@@ -54,10 +56,7 @@ std::unique_ptr<Scene> Runtime::NewScene(std::string name, int buildIndex) {
 }
 
 void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
-  {
-    const std::vector<Object*> roots = active_->roots_;
-    for (Object* r : roots) Teardown(*r);
-  }
+  Teardown(active_->roots_);
   graveyardScenes_.push_back(std::move(active_));
   active_ = std::move(scene);
   active_->live_ = true;
@@ -85,10 +84,7 @@ void Runtime::EndBatch() {
     if (Component* c = ref.get()) Sync(*c);
 }
 
-void Runtime::OnAttached(Component& c) {
-  c.serial_ = nextSerial_++;
-  Sync(c);
-}
+void Runtime::OnAttached(Component& c) { Sync(c); }
 
 void Runtime::OnHierarchyChanged(const std::vector<Object*>& changed) {
   std::vector<Ref<Object>> objects(changed.begin(), changed.end());
@@ -116,6 +112,7 @@ void Runtime::Sync(Component& c) {
   if (o.activeInHierarchy_ && !c.awoken_) {
     c.awoken_ = true;
     c.order_ = c.ExecutionOrder();
+    c.serial_ = nextSerial_++;
     newLive_.push_back(&c);
     c.Awake();
     if (c.destroyed_) return;
@@ -155,12 +152,16 @@ void Runtime::DestroyImmediate(Object& object) {
   if (!iterating_) CollectGarbage();
 }
 
-// Disable everything first, then destroy, over the whole subtree; then detach the tree and hand
-// its memory to the graveyard, which is emptied when no component list is being walked.
-void Runtime::Teardown(Object& object) {
-  if (!object.IsAlive()) return;
+void Runtime::Teardown(Object& object) { Teardown(std::vector<Object*>{&object}); }
+
+// Disable everything first, then destroy, over the whole of the trees (a whole scene when it is
+// unloaded); then detach the trees and hand their memory to the graveyard, which is emptied when no
+// component list is being walked.
+void Runtime::Teardown(std::vector<Object*> roots) {
+  std::erase_if(roots, [](Object* r) { return !r->IsAlive(); });
+  if (roots.empty()) return;
   std::vector<Object*> subtree;
-  detail::VisitDepthFirst(object, [&](Object& o) { subtree.push_back(&o); });
+  for (Object* r : roots) detail::VisitDepthFirst(*r, [&](Object& o) { subtree.push_back(&o); });
   for (Object* o : subtree) {
     for (auto& c : o->components_) {
       c->destroyQueued_ = true;
@@ -183,13 +184,14 @@ void Runtime::Teardown(Object& object) {
     }
     o->Expire();
   }
-  if (!object.scene_) return;
-  if (object.parent_) {
-    auto& sib = object.parent_->children_;
-    sib.erase(std::find(sib.begin(), sib.end(), &object));
-    object.parent_ = nullptr;
-  } else {
-    object.scene_->RemoveRoot(object);
+  for (Object* r : roots) {
+    if (r->parent_) {
+      auto& sib = r->parent_->children_;
+      sib.erase(std::find(sib.begin(), sib.end(), r));
+      r->parent_ = nullptr;
+    } else {
+      r->scene_->RemoveRoot(*r);
+    }
   }
   for (Object* o : subtree) graveyard_.push_back(o->scene_->Release(*o));
   liveHoles_ = true;
@@ -275,6 +277,7 @@ void Runtime::RunFixedUpdates() {
   MergeNewComponents();
   iterating_ = true;
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    if (i + kReadAhead < n) __builtin_prefetch(live_[i + kReadAhead]);
     Component* c = live_[i];
     if (c->activeAndEnabled_ && c->started_) c->FixedUpdate();
   }
@@ -285,6 +288,7 @@ void Runtime::RunUpdates() {
   MergeNewComponents();
   iterating_ = true;
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    if (i + kReadAhead < n) __builtin_prefetch(live_[i + kReadAhead]);
     Component* c = live_[i];
     if (c->activeAndEnabled_ && c->started_) c->Update();
   }
@@ -295,6 +299,7 @@ void Runtime::RunLateUpdates() {
   MergeNewComponents();
   iterating_ = true;
   for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
+    if (i + kReadAhead < n) __builtin_prefetch(live_[i + kReadAhead]);
     Component* c = live_[i];
     if (c->activeAndEnabled_ && c->started_) c->LateUpdate();
   }

@@ -122,6 +122,7 @@ class Runtime {
   void Sync(Component& c);
   void EndBatch();
   void Teardown(Object& object);
+  void Teardown(std::vector<Object*> roots);
   void CollectGarbage();
 
   Time time_;

@@ -9,6 +9,14 @@
 
 namespace engine {
 
+namespace {
+// Game time is a double sum of float frame times, and waits are float seconds: both are rounded by
+// up to about a part in ten million, so a wait lasting a whole number of frames could miss its
+// frame by a hair (a 0.3 s wait at 0.1 s frames would end after 0.4 s). A target counts as reached
+// when game time is within a microsecond plus a millionth of the time waited of it.
+double Slack(double waited) { return 1e-6 + 1e-6 * waited; }
+}  // namespace
+
 // --- coroutine plumbing -----------------------------------------------------------------------
 
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
@@ -152,8 +160,8 @@ void SequenceScheduler::SetWait(std::uint32_t slot, Wait wait, double until, std
   s.waitSerial++;
   s.condition = std::move(condition);
   switch (wait) {
-    case Wait::Seconds: s.until = time_.time() + until; break;
-    case Wait::RealSeconds: s.until = time_.unscaledTime() + until; break;
+    case Wait::Seconds: s.until = time_.time() + until - Slack(until); break;
+    case Wait::RealSeconds: s.until = time_.unscaledTime() + until - Slack(until); break;
     default: s.until = 0.0; break;
   }
   s.stamp = wait == Wait::PhysicsStep ? time_.physicsStepCount() : time_.frameCount();
@@ -200,21 +208,36 @@ bool SequenceScheduler::Due(const Slot& s, Phase phase) const {
 }
 
 // Each phase works on the list as it was when the phase began: what starts waiting meanwhile goes
-// into a fresh list and is looked at next time.
+// into a fresh list and is looked at next time. The fresh list is the spare buffer, which keeps the
+// capacity of earlier phases, so that a steady frame allocates nothing.
+//
+// An exception from a sequence, or from the condition it waits on, ends that sequence; the phase
+// still resumes the others, then passes the first exception on.
 void SequenceScheduler::Resume(Phase phase) {
   std::vector<Waiting>& list = phase == Phase::EndOfFrame    ? endWaits_
                                : phase == Phase::PhysicsStep ? physicsWaits_
                                                              : frameWaits_;
   if (list.empty()) return;
-  std::vector<Waiting> work;
+  std::vector<Waiting> work = std::move(scratch_);
+  work.clear();
   work.swap(list);
   std::exception_ptr firstError;
   for (std::size_t i = 0; i < work.size(); ++i) {
     const Waiting w = work[i];
-    Slot& s = slots_[w.slot];
-    if (!s.inUse || s.waitSerial != w.waitSerial || s.wait == Wait::None) continue;
-    if (!Due(s, phase)) {
-      list.push_back(w);
+    {
+      const Slot& s = slots_[w.slot];
+      if (!s.inUse || s.waitSerial != w.waitSerial || s.wait == Wait::None) continue;
+    }
+    try {
+      if (!Due(slots_[w.slot], phase)) {
+        list.push_back(w);
+        continue;
+      }
+    } catch (...) {
+      if (!firstError) firstError = std::current_exception();
+      Slot& s = slots_[w.slot];
+      if (s.running) s.stopRequested = true;
+      else Free(w.slot);
       continue;
     }
     try {
@@ -223,12 +246,15 @@ void SequenceScheduler::Resume(Phase phase) {
       if (!firstError) firstError = std::current_exception();
     }
   }
+  work.clear();
+  scratch_ = std::move(work);
   if (firstError) std::rethrow_exception(firstError);
 }
 
 void SequenceScheduler::AddDelayedCall(Component& owner, std::string name, float delay, float rate,
                                        std::function<void()> call) {
-  delayed_.push_back({&owner, std::move(name), time_.time() + std::max(0.f, delay), rate, std::move(call)});
+  const double now = time_.time();
+  delayed_.push_back({&owner, std::move(name), now + std::max(0.f, delay), now, rate, std::move(call)});
   ++owner.delayedCalls_;
 }
 
@@ -252,7 +278,7 @@ void SequenceScheduler::RunDelayedCalls() {
   const std::size_t count = delayed_.size();
   const double now = time_.time();
   for (std::size_t i = 0; i < count; ++i) {
-    if (delayed_[i].cancelled || delayed_[i].due > now) continue;
+    if (delayed_[i].cancelled || delayed_[i].due - Slack(delayed_[i].due - delayed_[i].since) > now) continue;
     std::function<void()> call = delayed_[i].call;
     Component* owner = delayed_[i].owner;
     if (delayed_[i].rate < 0.f) {

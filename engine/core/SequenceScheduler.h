@@ -67,7 +67,8 @@ class SequenceScheduler {
     Component* owner;
     std::string name;
     double due;
-    float rate;  // < 0: once
+    double since;  // when it was scheduled
+    float rate;    // < 0: once
     std::function<void()> call;
     bool cancelled = false;
   };
