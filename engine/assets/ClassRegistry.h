@@ -171,7 +171,11 @@ ClassBuilder<T> ClassRegistry::Register(std::string name) {
     info.kind = std::is_base_of_v<Component, T> ? ClassInfo::Kind::Component : ClassInfo::Kind::DataAsset;
     info.view = [](Trackable& t) -> void* { return static_cast<void*>(&dynamic_cast<T&>(t)); };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-      info.create = [] { return std::unique_ptr<Trackable>(std::make_unique<T>()); };
+      info.create = [] {
+        auto made = std::make_unique<T>();
+        if constexpr (std::is_base_of_v<Component, T>) made->DeclareHooks(HooksOf<T>());
+        return std::unique_ptr<Trackable>(std::move(made));
+      };
   } else {
     info.kind = ClassInfo::Kind::Record;
   }

@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -35,6 +36,17 @@ class Collider;
 struct Collision;
 class Sequence;
 class SequenceHandle;
+
+// Which frame calls a class overrides; a class is only visited for the calls it has.
+inline constexpr std::uint8_t kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4;
+inline constexpr std::uint8_t kAllHooks = kHookUpdate | kHookLateUpdate | kHookFixedUpdate;
+
+class Component;
+
+// The frame calls T overrides. &T::Update names the class that last declared Update, so a class
+// that does not override it still has Component's; an inaccessible override counts as present.
+template <class T>
+constexpr std::uint8_t HooksOf();
 
 class Component : public Trackable {
  public:
@@ -53,6 +65,8 @@ class Component : public Trackable {
   // True between enable and disable: the object is active in the hierarchy and this is enabled.
   bool isActiveAndEnabled() const { return activeAndEnabled_; }
   bool awoken() const { return awoken_; }
+  // Declares the frame calls this component's class overrides (see HooksOf); all of them by default.
+  void DeclareHooks(std::uint8_t hooks) { hooks_ = hooks; }
   bool started() const { return started_; }
 
   // The class name the game knows this component by (for dumps, logs and the inspector).
@@ -104,6 +118,7 @@ class Component : public Trackable {
   Object* object_ = nullptr;
   std::uint64_t serial_ = 0;  // creation order, for stable ordering
   int order_ = 0;             // ExecutionOrder(), taken at creation
+  std::uint8_t hooks_ = kAllHooks;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -114,5 +129,26 @@ class Component : public Trackable {
   std::vector<std::uint32_t> sequenceSlots_;
   std::uint32_t delayedCalls_ = 0;
 };
+
+template <class T>
+constexpr std::uint8_t HooksOf() {
+  std::uint8_t hooks = 0;
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
+  } else {
+    hooks |= kHookUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
+  } else {
+    hooks |= kHookLateUpdate;
+  }
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
+  } else {
+    hooks |= kHookFixedUpdate;
+  }
+  return hooks;
+}
 
 }  // namespace engine

@@ -60,6 +60,7 @@ class Object : public Trackable {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->DeclareHooks(HooksOf<T>());
     T& ref = *c;
     Attach(std::move(c));
     return ref;

@@ -114,6 +114,7 @@ void Runtime::Sync(Component& c) {
     c.order_ = c.ExecutionOrder();
     c.serial_ = nextSerial_++;
     newLive_.push_back(&c);
+    ++liveCount_;
     c.Awake();
     if (c.destroyed_) return;
   }
@@ -177,6 +178,7 @@ void Runtime::Teardown(std::vector<Object*> roots) {
       c->CancelInvoke();
       if (c->awoken_ && !c->destroyed_) {
         c->destroyed_ = true;
+        --liveCount_;
         c->OnDestroy();
       }
       c->destroyed_ = true;
@@ -217,6 +219,7 @@ void Runtime::DestroyQueued() {
       c->CancelInvoke();
       if (c->awoken_ && !c->destroyed_) {
         c->destroyed_ = true;
+        --liveCount_;
         c->OnDestroy();
       }
       c->destroyed_ = true;
@@ -236,7 +239,7 @@ void Runtime::DestroyQueued() {
 void Runtime::CollectGarbage() {
   if (liveHoles_) {
     auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(live_, gone);
+    for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) std::erase_if(*list, gone);
     std::erase_if(newLive_, gone);
     liveHoles_ = false;
   }
@@ -251,10 +254,17 @@ void Runtime::MergeNewComponents() {
     return a->order_ != b->order_ ? a->order_ < b->order_ : a->serial_ < b->serial_;
   };
   std::sort(newLive_.begin(), newLive_.end(), key);
-  const auto mid = static_cast<std::ptrdiff_t>(live_.size());
-  live_.insert(live_.end(), newLive_.begin(), newLive_.end());
+  auto merge = [&](std::vector<Component*>& list, std::uint8_t hook) {
+    const auto mid = static_cast<std::ptrdiff_t>(list.size());
+    for (Component* c : newLive_)
+      if (c->hooks_ & hook) list.push_back(c);
+    if (static_cast<std::ptrdiff_t>(list.size()) != mid)
+      std::inplace_merge(list.begin(), list.begin() + mid, list.end(), key);
+  };
+  merge(updaters_, kHookUpdate);
+  merge(lateUpdaters_, kHookLateUpdate);
+  merge(fixedUpdaters_, kHookFixedUpdate);
   newLive_.clear();
-  std::inplace_merge(live_.begin(), live_.begin() + mid, live_.end(), key);
 }
 
 void Runtime::RunStarts() {
@@ -273,38 +283,23 @@ void Runtime::RunStarts() {
   }
 }
 
-void Runtime::RunFixedUpdates() {
+// Only the classes that override a frame call are in its list, so a frame walks just the
+// components that have work in it.
+template <void (Component::*Hook)()>
+void Runtime::RunHook(std::vector<Component*>& list) {
   MergeNewComponents();
   iterating_ = true;
-  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
-    if (i + kReadAhead < n) __builtin_prefetch(live_[i + kReadAhead]);
-    Component* c = live_[i];
-    if (c->activeAndEnabled_ && c->started_) c->FixedUpdate();
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    if (i + kReadAhead < n) __builtin_prefetch(list[i + kReadAhead]);
+    Component* c = list[i];
+    if (c->activeAndEnabled_ && c->started_) (c->*Hook)();
   }
   iterating_ = false;
 }
 
-void Runtime::RunUpdates() {
-  MergeNewComponents();
-  iterating_ = true;
-  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
-    if (i + kReadAhead < n) __builtin_prefetch(live_[i + kReadAhead]);
-    Component* c = live_[i];
-    if (c->activeAndEnabled_ && c->started_) c->Update();
-  }
-  iterating_ = false;
-}
-
-void Runtime::RunLateUpdates() {
-  MergeNewComponents();
-  iterating_ = true;
-  for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
-    if (i + kReadAhead < n) __builtin_prefetch(live_[i + kReadAhead]);
-    Component* c = live_[i];
-    if (c->activeAndEnabled_ && c->started_) c->LateUpdate();
-  }
-  iterating_ = false;
-}
+void Runtime::RunFixedUpdates() { RunHook<&Component::FixedUpdate>(fixedUpdaters_); }
+void Runtime::RunUpdates() { RunHook<&Component::Update>(updaters_); }
+void Runtime::RunLateUpdates() { RunHook<&Component::LateUpdate>(lateUpdaters_); }
 
 // Physics runs in fixed steps of 0.02 s against the accumulated frame time; a frame runs at most
 // five steps and drops the whole steps it could not run, so that one slow frame never snowballs.
@@ -381,6 +376,6 @@ void Runtime::SendQuit() {
   ForEachCreated(*persistent_, *active_, [&](Component& c) { c.OnApplicationQuit(); });
 }
 
-std::size_t Runtime::liveComponentCount() const { return live_.size() + newLive_.size(); }
+std::size_t Runtime::liveComponentCount() const { return liveCount_; }
 
 }  // namespace engine

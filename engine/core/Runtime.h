@@ -114,6 +114,8 @@ class Runtime {
   void RunUpdates();
   void RunLateUpdates();
   void RunFixedUpdates();
+  template <void (Component::*Hook)()>
+  void RunHook(std::vector<Component*>& list);
   void DestroyQueued();
   void MergeNewComponents();
 
@@ -132,7 +134,9 @@ class Runtime {
   std::unique_ptr<Scene> active_;
   std::vector<FrameService*> services_;
 
-  std::vector<Component*> live_;       // created components, by (order, serial); holes are nullptr
+  // Created components that override each frame call, by (order, serial).
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
+  std::size_t liveCount_ = 0;
   std::vector<Component*> newLive_;    // created since the last merge
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> batch_;
