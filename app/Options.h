@@ -16,6 +16,9 @@ struct Options {
   std::string saveDir;              // where progress.sqlite3 and analytics.ndjson live
   std::string dumpState;            // write the state snapshot here on exit
   std::string content;              // the content folder
+  std::string input;                // replay these pointer events (NDJSON)
+  std::string record;               // record the run's pointer events here (NDJSON)
+  std::string screenshot;           // write the last frame as PNG (window runs)
   int scene = 0;                    // start at this build index
   std::uint64_t seed = 1;
   int width = 1080;

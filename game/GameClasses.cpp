@@ -2,9 +2,13 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/EngineClasses.h"
+#include "game/feedback/FeedbackClasses.h"
+#include "game/feedback/FeedbackEffectClasses.h"
 #include "game/framework/FlowClasses.h"
 #include "game/framework/FrameworkClasses.h"
 #include "game/framework/PoolClasses.h"
+#include "game/tutorial/TutorialClasses.h"
+#include "game/ui/UiClasses.h"
 
 namespace game {
 
@@ -14,6 +18,10 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterFrameworkValueClasses(registry);
   RegisterFrameworkPoolClasses(registry);
   RegisterFrameworkFlowClasses(registry);
+  game::RegisterUiClasses(registry);  // qualified: the engine has one of that name too
+  RegisterTutorialClasses(registry);
+  RegisterFeedbackEffectClasses(registry);
+  RegisterFeedbackClasses(registry);
 }
 
 }  // namespace game

@@ -2,18 +2,19 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/assets/ClassRegistry.h"
+#include "engine/audio/AudioClassRegistration.h"
+#include "engine/assets/EnumRegistry.h"
+#include "engine/nav/NavWalkable.h"
+#include "engine/physics/PhysicsClasses.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Image.h"
+#include "engine/render/RenderClasses.h"
+#include "engine/ui/UiClassRegistration.h"
 
 namespace engine {
 
 void RegisterEngineClasses(ClassRegistry& r) {
-  r.Register<Image>("Image")
-      .Base<Component>()
-      .Field("sprite", &Image::sprite)
-      .Field("color", &Image::color)
-      .Field("fillAmount", &Image::fillAmount);
+  RegisterPhysicsClasses(r);
+  RegisterUiClasses(r);
   r.Register<Animation::Clip>("AnimationClip").Field("name", &Animation::Clip::name).Field("length", &Animation::Clip::length);
   r.Register<Animation>("Animation")
       .Base<Component>()
@@ -21,7 +22,7 @@ void RegisterEngineClasses(ClassRegistry& r) {
       .Field("clip", &Animation::clip)
       .Operation("Play", [](Animation& a) { a.Play(); })
       .Operation("Rewind", &Animation::Rewind);
-  r.Register<ParticleSystem>("ParticleSystem").Base<Component>();
+  RegisterRenderClasses(r);
   r.Register<Camera>("Camera")
       .Base<Component>()
       .Field("fieldOfView", &Camera::fieldOfView)
@@ -29,6 +30,17 @@ void RegisterEngineClasses(ClassRegistry& r) {
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("depth", &Camera::depth);
+  EnumRegistry::Global().Register<NavWalkableShape>(
+      "NavWalkableShape",
+      {{"Plane", NavWalkableShape::Plane}, {"Box", NavWalkableShape::Box}, {"Mesh", NavWalkableShape::Mesh}});
+  r.Register<NavWalkable>("NavWalkable")
+      .Base<Component>()
+      .Field("shape", &NavWalkable::shape)
+      .Field("center", &NavWalkable::center)
+      .Field("size", &NavWalkable::size)
+      .Field("vertices", &NavWalkable::vertices)
+      .Field("triangles", &NavWalkable::triangles);
+  RegisterAudioClasses(r);
 }
 
 }  // namespace engine

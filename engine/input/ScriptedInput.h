@@ -1,0 +1,59 @@
+#pragma once
+// Replays pointer events from an input file (NDJSON, one event a line):
+//   {"t": 1.25, "kind": "down", "x": 540, "y": 600}
+// t in seconds of game time from the start of the run (never decreasing), kind "down", "move" or
+// "up", x and y in pixels of the screen, origin bottom left, +y up. Each event is given to the input
+// in the first frame whose game time has reached its t; between events the pointer stays as it was.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/PointerEvent.h"
+#include "engine/input/PointerSource.h"
+
+namespace engine {
+
+// Why an input file was refused: the file, the line (1-based; 0 for the file as a whole) and the reason.
+struct ScriptError {
+  std::string file;
+  int line = 0;
+  std::string reason;
+  // "file:line: reason" (or "file: reason").
+  std::string Message() const;
+};
+
+class ScriptedInput final : public PointerSource {
+ public:
+  struct LoadResult {
+    std::unique_ptr<ScriptedInput> script;  // empty when the file was refused
+    ScriptError error;
+    explicit operator bool() const { return script != nullptr; }
+  };
+
+  // Reads and checks a whole file before anything plays.
+  static LoadResult Load(const std::filesystem::path& path);
+  // The same from text already in memory; fileName is used in errors.
+  static LoadResult Parse(std::string_view text, std::string fileName);
+
+  explicit ScriptedInput(std::vector<PointerEvent> events) : events_(std::move(events)) {}
+
+  // The screen the file's pixels refer to (the virtual screen of --width × --height); positions are
+  // scaled from it to the current screen as they are fed. Zero (the default): the current screen.
+  void SetFileScreenSize(Vec2 pixels) { fileScreen_ = pixels; }
+
+  const std::vector<PointerEvent>& events() const { return events_; }
+  std::size_t nextIndex() const { return next_; }
+
+  void Feed(double gameTime, Input& input) override;
+  bool Finished() const override { return next_ >= events_.size(); }
+
+ private:
+  std::vector<PointerEvent> events_;
+  std::size_t next_ = 0;
+  Vec2 fileScreen_{0.f};
+};
+
+}  // namespace engine

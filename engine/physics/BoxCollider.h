@@ -1,0 +1,16 @@
+#pragma once
+// A box collider: size in the object's local units, centred on center, turned with the object.
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+ public:
+  Vec3 size{1.f};  // local units along the object's axes
+
+  void BuildShape(ColliderShape& out) const override;
+  void ReadShapeFields(ShapeFields& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// A body that the colliders on its object and its children belong to. Bodies are moved only by code
+// (the transform, or MovePosition and MoveRotation at the next physics step); no force or gravity
+// moves them, whatever isKinematic says. A body is what makes contacts of its colliders reported.
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+class Rigidbody : public Component {
+ public:
+  bool isKinematic = false;  // the game's physics mode of the body; both modes move only by code
+
+  Vec3 position() const;
+  Quat rotation() const;
+  // World units per second: how far the body moved over the last physics step, divided by its time.
+  Vec3 velocity() const { return velocity_; }
+  // Moves the body to a world position (rotation) at the next physics step, before contacts are found;
+  // at once when the runtime has no collision world. The last call before the step wins.
+  void MovePosition(Vec3 position);
+  void MoveRotation(Quat rotation);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  ~Rigidbody() override;
+
+ private:
+  friend class PhysicsWorld;
+  void ApplyMoves();
+
+  Vec3 velocity_{0.f};
+  Vec3 lastPosition_{0.f};
+  std::optional<Vec3> pendingPosition_;
+  std::optional<Quat> pendingRotation_;
+  PhysicsWorld* world_ = nullptr;  // while it is tracked there
+  bool moveQueued_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/platform/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/input/Screen.h"
+#include "engine/platform/PngFile.h"
+
+namespace engine {
+
+namespace {
+
+// The requested size, scaled down evenly to fit the usable area of the first display (the desktop
+// without task bars), so that a portrait phone screen shows whole on a landscape monitor.
+void FitToDisplay(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const double scale = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+  width = std::max(1, static_cast<int>(std::floor(width * scale)));
+  height = std::max(1, static_cast<int>(std::floor(height * scale)));
+}
+
+void SetContextAttributes(int multisamples) {
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::max(0, multisamples));
+}
+
+}  // namespace
+
+// The context is asked for with multisampling first and without it second: some drivers (and
+// some virtual displays) offer no multisampled visual, and a plain window beats none.
+WindowOpenResult Window::Open(const WindowConfig& config) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return {nullptr, WindowOpenStatus::NoDisplay, std::string("no display: ") + SDL_GetError()};
+  int width = std::max(1, config.width);
+  int height = std::max(1, config.height);
+  FitToDisplay(width, height);
+
+  std::unique_ptr<Window> w(new Window());
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  std::string lastError;
+  bool contextFailed = false;
+  for (int samples : {config.multisamples, 0}) {
+    SetContextAttributes(samples);
+    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  flags);
+    if (!w->window_) {
+      lastError = SDL_GetError();
+      contextFailed = false;
+    } else {
+      w->context_ = SDL_GL_CreateContext(w->window_);
+      if (w->context_) break;
+      lastError = SDL_GetError();
+      contextFailed = true;
+      SDL_DestroyWindow(w->window_);
+      w->window_ = nullptr;
+    }
+    if (samples == 0) break;
+  }
+  if (!w->context_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (contextFailed) return {nullptr, WindowOpenStatus::NoGl33, "no OpenGL 3.3 core context: " + lastError};
+    return {nullptr, WindowOpenStatus::WindowFailed, "cannot open a window: " + lastError};
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
+    const int version = epoxy_gl_version();
+    return {nullptr, WindowOpenStatus::NoGl33,
+            "no OpenGL 3.3 core context: the driver offers " + std::to_string(version / 10) + "." +
+                std::to_string(version % 10)};
+  }
+  // The app paces its frames itself.
+  SDL_GL_SetSwapInterval(0);
+  w->UpdateSizes();
+  return {std::move(w), WindowOpenStatus::Opened, {}};
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::UpdateSizes() {
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+  SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+  drawableWidth_ = std::max(1, drawableWidth_);
+  drawableHeight_ = std::max(1, drawableHeight_);
+  Screen::SetSize(drawableWidth_, drawableHeight_);
+}
+
+Vec2 Window::pixelScale() const {
+  return {static_cast<float>(drawableWidth_) / static_cast<float>(std::max(1, windowWidth_)),
+          static_cast<float>(drawableHeight_) / static_cast<float>(std::max(1, windowHeight_))};
+}
+
+// Pause and resume are reported on changes only: a minimise followed by the background notice is
+// one pause, and a restore of a window that was never minimised (un-maximising) is no resume.
+int Window::PollEvents(const WindowHandlers& handlers) {
+  auto report = [&](WindowEvent e) {
+    if (handlers.onEvent) handlers.onEvent(e);
+  };
+  auto setPaused = [&](bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    report(paused ? WindowEvent::Paused : WindowEvent::Resumed);
+  };
+  int count = 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    ++count;
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING: report(WindowEvent::QuitRequested); break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        report(WindowEvent::WillEnterBackground);
+        setPaused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND: setPaused(false); break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED: report(WindowEvent::FocusGained); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: report(WindowEvent::FocusLost); break;
+          case SDL_WINDOWEVENT_MINIMIZED: setPaused(true); break;
+          case SDL_WINDOWEVENT_RESTORED: setPaused(false); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const int oldWidth = drawableWidth_;
+            const int oldHeight = drawableHeight_;
+            UpdateSizes();
+            if (drawableWidth_ != oldWidth || drawableHeight_ != oldHeight) report(WindowEvent::Resized);
+            break;
+          }
+          default: break;
+        }
+        break;
+      default: break;
+    }
+    if (handlers.forward) handlers.forward(e);
+  }
+  return count;
+}
+
+void Window::ReadBackBuffer() {
+  lastFrameWidth_ = drawableWidth_;
+  lastFrameHeight_ = drawableHeight_;
+  lastFrame_.resize(static_cast<std::size_t>(lastFrameWidth_) * static_cast<std::size_t>(lastFrameHeight_) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, lastFrameWidth_, lastFrameHeight_, GL_RGBA, GL_UNSIGNED_BYTE, lastFrame_.data());
+}
+
+void Window::SetKeepLastFrame(bool keep) {
+  keepLastFrame_ = keep;
+  if (!keep) lastFrame_.clear();
+}
+
+void Window::Present() {
+  if (keepLastFrame_) ReadBackBuffer();
+  SDL_GL_SwapWindow(window_);
+}
+
+ScreenshotResult Window::SaveScreenshot(const std::string& path) {
+  if (lastFrame_.empty()) ReadBackBuffer();
+  std::string error = WritePng(path, lastFrameWidth_, lastFrameHeight_, lastFrame_);
+  if (!keepLastFrame_) lastFrame_.clear();
+  if (!error.empty()) return {ScreenshotStatus::CannotWrite, std::move(error)};
+  return {ScreenshotStatus::Written,
+          "wrote " + path + " (" + std::to_string(lastFrameWidth_) + "x" + std::to_string(lastFrameHeight_) + ")"};
+}
+
+}  // namespace engine

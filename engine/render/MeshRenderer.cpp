@@ -1,0 +1,62 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/render/EnabledList.h"
+#include "engine/render/MeshCache.h"
+
+namespace engine {
+
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledList<MeshRenderer>::All(); }
+
+// Normally gone from the list since its disable; this keeps the list sound whatever happens.
+MeshRenderer::~MeshRenderer() { EnabledList<MeshRenderer>::Remove(listSlot_, &MeshRenderer::listSlot_); }
+
+void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Add(this, listSlot_); }
+void MeshRenderer::OnDisable() { EnabledList<MeshRenderer>::Remove(listSlot_, &MeshRenderer::listSlot_); }
+
+// A capsule keeps round ends whatever its size: its mesh is built for its proportions (in steps,
+// see MeshCache) and scaled to the exact size; every other shape is a unit shape scaled by size.
+MeshKey MeshRenderer::meshKey() const {
+  MeshKey key{shape, segments, 2.f};
+  if (shape == MeshShape::Capsule) key.capsuleHeight = size.x > 1e-6f ? size.y / size.x : 1.f;
+  return key;
+}
+
+Mat4 MeshRenderer::meshToLocalMatrix() const {
+  Vec3 scale = size;
+  if (shape == MeshShape::Capsule) {
+    const float height = std::max(1.f, MeshCache::Global().Get(meshKey()).bounds.size().y);
+    scale = {size.x, size.y / height, size.z};
+  }
+  return glm::scale(glm::translate(Mat4(1.f), center), scale);
+}
+
+Mat4 MeshRenderer::meshToWorldMatrix() const { return transform().localToWorldMatrix() * meshToLocalMatrix(); }
+
+Bounds MeshRenderer::worldBounds() const {
+  const Bounds local = MeshCache::Global().Get(meshKey()).bounds;
+  const Mat4 m = meshToWorldMatrix();
+  Bounds out{Vec3(1e30f), Vec3(-1e30f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 p{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                 corner & 4 ? local.max.z : local.min.z};
+    out.Encapsulate(Vec3(m * Vec4(p, 1.f)));
+  }
+  return out;
+}
+
+void MeshRenderer::RemoveOverlay(const Material& overlay) {
+  std::erase_if(overlays, [&](const Ref<Material>& m) { return m.get() == &overlay; });
+}
+
+std::unique_ptr<Material> MeshRenderer::MakeStandardMaterial() const {
+  auto m = std::make_unique<Material>();
+  m->SetName("Lit");
+  return m;
+}
+
+}  // namespace engine

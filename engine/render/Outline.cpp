@@ -1,0 +1,15 @@
+#include "engine/render/Outline.h"
+
+#include "engine/render/EnabledList.h"
+
+namespace engine {
+
+const std::vector<Outline*>& Outline::Enabled() { return EnabledList<Outline>::All(); }
+
+// Normally gone from the list since its disable; this keeps the list sound whatever happens.
+Outline::~Outline() { EnabledList<Outline>::Remove(listSlot_, &Outline::listSlot_); }
+
+void Outline::OnEnable() { EnabledList<Outline>::Add(this, listSlot_); }
+void Outline::OnDisable() { EnabledList<Outline>::Remove(listSlot_, &Outline::listSlot_); }
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/EnabledList.h"
+
+namespace engine {
+
+const std::vector<SpriteRenderer*>& SpriteRenderer::Enabled() { return EnabledList<SpriteRenderer>::All(); }
+
+// Normally gone from the list since its disable; this keeps the list sound whatever happens.
+SpriteRenderer::~SpriteRenderer() { EnabledList<SpriteRenderer>::Remove(listSlot_, &SpriteRenderer::listSlot_); }
+
+void SpriteRenderer::OnEnable() { EnabledList<SpriteRenderer>::Add(this, listSlot_); }
+void SpriteRenderer::OnDisable() { EnabledList<SpriteRenderer>::Remove(listSlot_, &SpriteRenderer::listSlot_); }
+
+std::unique_ptr<Material> SpriteRenderer::MakeStandardMaterial() const {
+  auto m = std::make_unique<Material>();
+  m->SetName("Sprite");
+  m->shader = ShaderKind::Unlit;
+  m->blend = BlendMode::Alpha;
+  return m;
+}
+
+}  // namespace engine

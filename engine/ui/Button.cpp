@@ -1,0 +1,31 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Button::Click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  onClick.Invoke();
+}
+
+void Button::Awake() {
+  if (!targetGraphic) targetGraphic.Reset(object().GetComponent<Graphic>());
+}
+
+void Button::OnDisable() {
+  pressed_ = false;
+  if (Graphic* g = targetGraphic.get()) g->SetStateTint(Vec4(1.f));
+}
+
+void Button::LateUpdate() {
+  if (Graphic* g = targetGraphic.get()) g->SetStateTint(StateColor());
+}
+
+Vec4 Button::StateColor() const {
+  if (!interactable) return disabledColor;
+  return pressed_ ? pressedColor : normalColor;
+}
+
+}  // namespace engine

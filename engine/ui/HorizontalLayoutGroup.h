@@ -1,0 +1,13 @@
+#pragma once
+// A layout group that lines its children up from left to right.
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+}  // namespace engine

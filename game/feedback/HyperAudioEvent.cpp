@@ -1,0 +1,27 @@
+#include "game/feedback/HyperAudioEvent.h"
+
+#include "engine/core/Runtime.h"
+#include "game/feedback/AudioManager.h"
+
+namespace game {
+
+// Volumes come from the run's one random service, so a seeded run plays the same volumes.
+float HyperAudioEvent::volume() const {
+  engine::Runtime* runtime = engine::Runtime::Current();
+  if (!runtime) return volumeRange.x;
+  return runtime->random().Range(volumeRange.x, volumeRange.y);
+}
+
+void HyperAudioEvent::PlayClip() {
+  engine::AudioClipPtr clip = GetClip();
+  const float v = volume();
+  cachedSource = AudioManager::PlayClip(std::move(clip), clipType, v, loop());
+}
+
+void HyperAudioEvent::PlayClip(engine::Vec3 SourcePosition) {
+  engine::AudioClipPtr clip = GetClip();
+  const float v = volume();
+  cachedSource = AudioManager::PlayClip(std::move(clip), clipType, SourcePosition, v, loop());
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// A sound event that plays one of its clips, picked uniformly at random on every play.
+
+#include <vector>
+
+#include "game/feedback/HyperAudioEvent.h"
+
+namespace game {
+
+class HyperAudioEvent_Random : public HyperAudioEvent {
+ public:
+  std::vector<engine::AudioClipPtr> clips;
+
+  engine::AudioClipPtr GetClip() override;
+};
+
+}  // namespace game

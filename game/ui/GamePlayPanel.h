@@ -1,0 +1,24 @@
+#pragma once
+// The in-game screen: opens when the game starts; an overlay that leaves the game playable.
+
+#include "engine/core/Event.h"
+#include "game/ui/GameUIPanel.h"
+
+namespace game {
+
+class GamePlayPanel : public GameUIPanel {
+ public:
+  // A popup, so that the joystick and camera moves stay on while the in-game screen is up.
+  bool IsPopup() const override { return true; }
+
+  void Start() override;
+
+ protected:
+  void OnShow() override {}
+  void OnHide() override {}
+
+ private:
+  engine::ScopedConnection gameStart_;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/ui/MuteBtn.h"
+
+#include "game/feedback/AudioPlayer.h"
+
+namespace game {
+
+void MuteBtn::Start() { ShowState(); }
+
+void MuteBtn::OnClick() {
+  AudioPlayer* player = AudioPlayer::Instance.get();
+  if (!player) return;
+  player->ChangeMute();
+  ShowState();
+}
+
+void MuteBtn::ShowState() {
+  const AudioPlayer* player = AudioPlayer::Instance.get();
+  if (!player || !muteImage) return;
+  muteImage->sprite = player->SettingMute() ? muteSprite : unMuteSprite;
+}
+
+}  // namespace game

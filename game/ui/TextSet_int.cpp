@@ -1,0 +1,22 @@
+#include "game/ui/TextSet_int.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace game {
+
+void TextSet_int::Start() {
+  text.Reset(object().GetComponent<engine::Text>());
+  if (!target) return;
+  Show(target->Value());
+  listening_ = target->ValueChangeEvent.Add([this](int value) { Show(value); });
+}
+
+void TextSet_int::OnDestroy() { listening_.Disconnect(); }
+
+void TextSet_int::Show(int value) {
+  if (text) text->text = std::to_string(value + offset);
+}
+
+}  // namespace game

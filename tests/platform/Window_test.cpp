@@ -1,0 +1,163 @@
+// The window and the OpenGL renderer together, under a real (or virtual) display: a small scene is
+// drawn, saved as a PNG and read back. Skipped where no display can be opened.
+
+#include "engine/platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderService.h"
+#include "engine/render/MeshRenderer.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+using engine::Vec3;
+using engine::Vec4;
+
+struct Png {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;  // top row first
+  // The pixel at a screen point (origin bottom left).
+  Vec3 At(int x, int yFromBottom) const {
+    const std::size_t i = (static_cast<std::size_t>(height - 1 - yFromBottom) * width + x) * 3;
+    return {rgb[i] / 255.f, rgb[i + 1] / 255.f, rgb[i + 2] / 255.f};
+  }
+};
+
+Png ReadPng(const std::string& path) {
+  Png png;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 3);
+  if (!data) return png;
+  png.rgb.assign(data, data + static_cast<std::size_t>(png.width) * png.height * 3);
+  stbi_image_free(data);
+  return png;
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto opened = engine::Window::Open({"Harvest Legion test", 270, 480, 4});
+    if (!opened.window) GTEST_SKIP() << "no window here: " << opened.message;
+    window = std::move(opened.window);
+    auto created = engine::GlRenderService::Create();
+    ASSERT_TRUE(created.service) << created.error;
+    renderer = std::move(created.service);
+    runtime.AddService(*renderer);
+    dir = std::filesystem::temp_directory_path() /
+          ("hl_window_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    if (renderer) runtime.RemoveService(*renderer);
+    renderer.reset();
+    window.reset();
+    std::filesystem::remove_all(dir);
+    engine::Screen::SetSize(1080, 1920);
+  }
+
+  // Sky above, a green ground, a red box straight ahead of a camera looking slightly down.
+  engine::MeshRenderer& BuildScene() {
+    engine::Object& cam = runtime.CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0.f, 2.f, -6.f});
+    cam.transform().SetEulerAngles({10.f, 0.f, 0.f});
+    cam.AddComponent<engine::Camera>();
+
+    auto& ground = runtime.CreateObject("Ground").AddComponent<engine::MeshRenderer>();
+    ground.shape = engine::MeshShape::Plane;
+    ground.size = {40.f, 1.f, 40.f};
+    ground.color = {0.35f, 0.7f, 0.3f, 1.f};
+
+    engine::Object& boxObject = runtime.CreateObject("Box");
+    boxObject.transform().SetPosition({0.f, 0.5f, 0.f});
+    boxObject.transform().SetEulerAngles({0.f, 30.f, 0.f});
+    auto& box = boxObject.AddComponent<engine::MeshRenderer>();
+    box.color = {0.85f, 0.15f, 0.12f, 1.f};
+    box.castShadow = true;
+    return box;
+  }
+
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::GlRenderService> renderer;
+  engine::Runtime runtime;
+  std::filesystem::path dir;
+};
+
+void ExpectTheScene(const Png& png, const engine::Camera& camera, Vec3 boxCenter) {
+  ASSERT_EQ(png.width, engine::Screen::width());
+  ASSERT_EQ(png.height, engine::Screen::height());
+  std::set<std::tuple<int, int, int>> colours;
+  for (std::size_t i = 0; i + 2 < png.rgb.size(); i += 3 * 97)
+    colours.insert({png.rgb[i] / 16, png.rgb[i + 1] / 16, png.rgb[i + 2] / 16});
+  EXPECT_GE(colours.size(), 4u) << "the picture is not blank";
+
+  const Vec3 s = camera.WorldToScreenPoint(boxCenter);
+  const Vec3 box = png.At(static_cast<int>(s.x), static_cast<int>(s.y));
+  EXPECT_GT(box.x, 0.3f);
+  EXPECT_GT(box.x, 1.8f * box.y) << "red-dominant at the box";
+  EXPECT_GT(box.x, 1.8f * box.z) << "red-dominant at the box";
+
+  const Vec3 sky = png.At(png.width / 2, png.height - 3);
+  EXPECT_GT(sky.z, sky.x) << "blue sky at the top";
+  const Vec3 ground = png.At(png.width / 2, 3);
+  EXPECT_GT(ground.y, ground.x) << "green ground at the bottom";
+  EXPECT_GT(ground.y, ground.z);
+}
+
+TEST_F(WindowTest, DrawsTheSceneAndSavesItAsAPngBeforeOrAfterPresenting) {
+  EXPECT_EQ(engine::Screen::width(), window->drawableWidth());
+  EXPECT_EQ(engine::Screen::height(), window->drawableHeight());
+  EXPECT_EQ(static_cast<float>(window->windowHeight()) / window->windowWidth(), 480.f / 270.f) << "portrait kept";
+  engine::MeshRenderer& box = BuildScene();
+  window->PollEvents({});
+  runtime.Tick(1.f / 60.f);
+  EXPECT_EQ(renderer->stats().meshes, 2u);
+  EXPECT_EQ(renderer->stats().shadows, 1u);
+
+  const std::string beforePresent = (dir / "before.png").string();
+  const auto written = window->SaveScreenshot(beforePresent);
+  ASSERT_EQ(written.status, engine::ScreenshotStatus::Written) << written.message;
+  ExpectTheScene(ReadPng(beforePresent), *engine::Camera::main(), box.transform().position());
+
+  window->SetKeepLastFrame(true);
+  runtime.Tick(1.f / 60.f);
+  window->Present();
+  const std::string afterPresent = (dir / "after.png").string();
+  ASSERT_EQ(window->SaveScreenshot(afterPresent).status, engine::ScreenshotStatus::Written);
+  ExpectTheScene(ReadPng(afterPresent), *engine::Camera::main(), box.transform().position());
+}
+
+TEST_F(WindowTest, AScreenshotToAFolderThatDoesNotExistSaysWhy) {
+  BuildScene();
+  runtime.Tick(1.f / 60.f);
+  const auto result = window->SaveScreenshot((dir / "missing" / "shot.png").string());
+  EXPECT_EQ(result.status, engine::ScreenshotStatus::CannotWrite);
+  EXPECT_NE(result.message.find("missing"), std::string::npos) << result.message;
+}
+
+}  // namespace
