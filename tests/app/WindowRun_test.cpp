@@ -1,0 +1,120 @@
+// The game in a window (under a virtual display): the first world is drawn with its start screen,
+// and a headless run of the same frames behaves the same.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <set>
+#include <nlohmann/json.hpp>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "support/ChildProcess.h"
+
+using nlohmann::json;
+using testsupport::RunGame;
+using testsupport::TempDir;
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return json::parse(in);
+}
+
+const json* FindObject(const json& scene, const std::string& name) {
+  for (const json& o : scene["objects"])
+    if (o.value("name", "") == name) return &o;
+  return nullptr;
+}
+
+engine::Vec3 Vec(const json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
+
+// Where the world scene's camera shows a world point, in pixels from the top left of the picture.
+engine::Vec2 PictureSpot(const json& scene, engine::Vec3 world) {
+  const json* cam = FindObject(scene, "Main Camera");
+  engine::Runtime runtime;
+  engine::Object& o = runtime.CreateObject("Camera");
+  o.transform().SetPosition(Vec((*cam)["position"]));
+  o.transform().SetEulerAngles(Vec((*cam)["rotation"]));
+  auto& camera = o.AddComponent<engine::Camera>();
+  for (const json& c : (*cam)["components"])
+    if (c["class"] == "Camera") camera.fieldOfView = c["fields"].value("fieldOfView", 60.f);
+  engine::Screen::SetSize(kWidth, kHeight);
+  const engine::Vec3 s = camera.WorldToScreenPoint(world);
+  engine::Screen::SetSize(1080, 1920);
+  return {s.x, static_cast<float>(kHeight) - s.y};
+}
+
+std::vector<std::string> GameArgs(const TempDir& save, bool headless, const std::string& dump, const std::string& shot) {
+  std::vector<std::string> args{"--scene", "2", "--frames", "60", "--fixed-dt", "0.0166666667",
+                                "--width", std::to_string(kWidth), "--height", std::to_string(kHeight),
+                                "--save-dir", save.path().string(), "--dump-state", dump};
+  if (headless) args.push_back("--headless");
+  if (!shot.empty()) args.insert(args.end(), {"--screenshot", shot});
+  return args;
+}
+
+}  // namespace
+
+TEST(WindowRun, TheFirstWorldIsDrawnWithItsObjectsAndTheStartScreen) {
+  TempDir save, out;
+  const auto shot = out / "shot.png";
+  auto run = RunGame(GameArgs(save, false, (out / "w.json").string(), shot.string()));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  if (run.output.find("running headless") != std::string::npos) GTEST_SKIP() << "no display here: " << run.output;
+
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load(shot.c_str(), &w, &h, &n, 3);
+  ASSERT_NE(pixels, nullptr) << "no picture at " << shot;
+  ASSERT_GT(w, 0);
+  auto at = [&](int x, int y) {
+    x = std::clamp(x * w / kWidth, 0, w - 1);
+    y = std::clamp(y * h / kHeight, 0, h - 1);
+    const unsigned char* p = pixels + (static_cast<std::size_t>(y) * w + x) * 3;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+
+  // Not blank: many different colours.
+  std::set<int> colours;
+  for (int y = 0; y < kHeight; y += 16)
+    for (int x = 0; x < kWidth; x += 16) {
+      const auto c = at(x, y);
+      colours.insert((c[0] / 16) << 8 | (c[1] / 16) << 4 | (c[2] / 16));
+    }
+  EXPECT_GT(colours.size(), 12u);
+
+  // The wheat patch shows golden where the camera projects its middle; the island around it green.
+  const json scene = ReadJson(std::filesystem::path(HL_CONTENT_DIR) / "scenes" / "World_1.json");
+  const json* wheat = FindObject(scene, "Wheat");
+  ASSERT_NE(wheat, nullptr);
+  const engine::Vec2 spot = PictureSpot(scene, Vec((*wheat)["position"]) + engine::Vec3(0, 0.6f, 0));
+  const auto gold = at(static_cast<int>(spot.x), static_cast<int>(spot.y));
+  EXPECT_GT(gold[0], gold[2] + 40) << "at " << spot.x << "," << spot.y;
+  EXPECT_GT(gold[1], gold[2] + 40) << "at " << spot.x << "," << spot.y;
+  stbi_image_free(pixels);
+}
+
+TEST(WindowRun, AHeadlessRunOfTheSameFramesEndsInTheSameState) {
+  TempDir saveA, saveB, out;
+  auto windowed = RunGame(GameArgs(saveA, false, (out / "w.json").string(), ""));
+  ASSERT_EQ(windowed.exitCode, 0) << windowed.output;
+  if (windowed.output.find("running headless") != std::string::npos) GTEST_SKIP() << "no display here";
+  auto headless = RunGame(GameArgs(saveB, true, (out / "h.json").string(), ""));
+  ASSERT_EQ(headless.exitCode, 0) << headless.output;
+  json a = ReadJson(out / "w.json"), b = ReadJson(out / "h.json");
+  for (json* d : {&a, &b})
+    for (const char* key : {"firstOpen_date", "QuitTime_"}) (*d)["prefs"].erase(key);
+  EXPECT_EQ(a, b);
+}
