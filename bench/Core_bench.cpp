@@ -53,6 +53,22 @@ void CoreFrameUpdate10kComponents(benchmark::State& state) {
 }
 BENCHMARK(CoreFrameUpdate10kComponents);
 
+// Baseline over the same objects: the same 10,000 components, their Update called through a plain
+// loop of virtual calls (what the frame's dispatch costs on top of the calls themselves).
+void CoreBaselineVirtualCallsSameComponents10k(benchmark::State& state) {
+  engine::Runtime runtime;
+  std::vector<engine::Component*> components;
+  for (int i = 0; i < kCount; ++i) components.push_back(&runtime.CreateObject("crop").AddComponent<Counter>());
+  runtime.Tick(0.f);
+  for (auto _ : state)
+    for (engine::Component* c : components) c->Update();
+  benchmark::DoNotOptimize(static_cast<Counter*>(components.front())->updates);
+  state.SetItemsProcessed(state.iterations() * kCount);
+  state.counters["per_component"] =
+      benchmark::Counter(kCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CoreBaselineVirtualCallsSameComponents10k);
+
 void CoreBaselineVirtualCalls10k(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> objects;
   for (int i = 0; i < kCount; ++i) objects.push_back(std::make_unique<PlainCounter>());
