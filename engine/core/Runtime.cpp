@@ -163,27 +163,13 @@ void Runtime::Teardown(std::vector<Object*> roots) {
   if (roots.empty()) return;
   std::vector<Object*> subtree;
   for (Object* r : roots) detail::VisitDepthFirst(*r, [&](Object& o) { subtree.push_back(&o); });
-  for (Object* o : subtree) {
+  for (Object* o : subtree)
     for (auto& c : o->components_) {
       c->destroyQueued_ = true;
-      if (c->activeAndEnabled_) {
-        c->activeAndEnabled_ = false;
-        c->OnDisable();
-      }
+      DisableForDestruction(*c);
     }
-  }
   for (Object* o : subtree) {
-    for (auto& c : o->components_) {
-      c->StopAllSequences();
-      c->CancelInvoke();
-      if (c->awoken_ && !c->destroyed_) {
-        c->destroyed_ = true;
-        --liveCount_;
-        c->OnDestroy();
-      }
-      c->destroyed_ = true;
-      c->Expire();
-    }
+    for (auto& c : o->components_) FinishDestruction(*c);
     o->Expire();
   }
   for (Object* r : roots) {
@@ -199,6 +185,27 @@ void Runtime::Teardown(std::vector<Object*> roots) {
   liveHoles_ = true;
 }
 
+// The two halves of destroying a component: its disable, then (once everything that goes with it
+// is disabled) the end of its sequences and delayed calls, its destroy call and its references.
+void Runtime::DisableForDestruction(Component& c) {
+  if (c.activeAndEnabled_) {
+    c.activeAndEnabled_ = false;
+    c.OnDisable();
+  }
+}
+
+void Runtime::FinishDestruction(Component& c) {
+  c.StopAllSequences();
+  c.CancelInvoke();
+  if (c.awoken_ && !c.destroyed_) {
+    c.destroyed_ = true;
+    --liveCount_;
+    c.OnDestroy();
+  }
+  c.destroyed_ = true;
+  c.Expire();
+}
+
 void Runtime::DestroyQueued() {
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
     std::vector<Ref<Object>> objects;
@@ -211,19 +218,8 @@ void Runtime::DestroyQueued() {
     for (auto& ref : comps) {
       Component* c = ref.get();
       if (!c) continue;
-      if (c->activeAndEnabled_) {
-        c->activeAndEnabled_ = false;
-        c->OnDisable();
-      }
-      c->StopAllSequences();
-      c->CancelInvoke();
-      if (c->awoken_ && !c->destroyed_) {
-        c->destroyed_ = true;
-        --liveCount_;
-        c->OnDestroy();
-      }
-      c->destroyed_ = true;
-      c->Expire();
+      DisableForDestruction(*c);
+      FinishDestruction(*c);
       auto& list = c->object_->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
       if (it != list.end()) {

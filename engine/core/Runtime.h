@@ -126,6 +126,8 @@ class Runtime {
   void Teardown(Object& object);
   void Teardown(std::vector<Object*> roots);
   void CollectGarbage();
+  void DisableForDestruction(Component& c);
+  void FinishDestruction(Component& c);
 
   Time time_;
   Random random_;
