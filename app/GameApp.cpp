@@ -18,6 +18,7 @@
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/nav/NavigationService.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PreferenceStore.h"
@@ -62,6 +63,7 @@ struct Session {
   std::unique_ptr<engine::SceneManager> scenes;
   std::unique_ptr<engine::CanvasSystem> canvases;
   std::unique_ptr<engine::NavigationService> navigation;
+  std::unique_ptr<engine::PhysicsWorld> physics;
   std::unique_ptr<engine::AudioService> audio;
   std::unique_ptr<engine::RenderService> render;
   std::unique_ptr<engine::UiLayer> ui;
@@ -72,6 +74,7 @@ struct Session {
     render.reset();
     commit.reset();
     audio.reset();
+    physics.reset();
     navigation.reset();
     canvases.reset();
     scenes.reset();
@@ -177,6 +180,7 @@ int RunGame(const Options& options) {
   s.scenes = std::make_unique<engine::SceneManager>(*s.runtime);
   s.canvases = std::make_unique<engine::CanvasSystem>(*s.runtime);
   s.navigation = std::make_unique<engine::NavigationService>(*s.runtime);
+  s.physics = std::make_unique<engine::PhysicsWorld>(*s.runtime);
   s.audio = engine::AudioService::Open(*s.runtime, windowed ? engine::AudioService::Output::Device
                                                             : engine::AudioService::Output::None)
                 .service;

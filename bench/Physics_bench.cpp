@@ -26,9 +26,11 @@
 //    with its closest-hit callback.
 //  * 1,000 overlap spheres a frame (the mining action's 2.3-unit reach), results in creation order.
 //    Baseline: btCollisionWorld::contactTest with a sphere object, collecting the objects it touches.
-//  * One physics step with 500 moving kinematic bodies passing through 50 trigger zones, with enter,
-//    stay and exit reported to a component on each zone. Baseline: moving 500 Bullet objects, Bullet's
-//    discrete collision detection and a walk over its contact manifolds, in a Bullet world of its own.
+//  * One physics step (a whole frame of the runtime) with 500 moving kinematic bodies whose trigger
+//    spheres pass through 50 trigger zones standing on the ground, with enter, stay and exit reported
+//    to a component on each zone. Baseline: moving 500 Bullet objects, Bullet's discrete collision
+//    detection and a walk over its contact manifolds, in a Bullet world of its own with the same
+//    shapes (Bullet also tests the zones against the ground, a pair the engine never reports).
 
 namespace physicsbench {
 
@@ -70,7 +72,8 @@ struct QueryWorld {
         c->isTrigger = i % 10 == 0;
       }
     }
-    runtime.Tick(engine::Time::kFixedDeltaTime);
+    // A few seconds of play first: the broadphase settles the still objects into its static tree.
+    for (int i = 0; i < 200; ++i) runtime.Tick(engine::Time::kFixedDeltaTime);
     for (int i = 0; i < kQueries; ++i) {
       const float a = 6.2831853f * unit(rng);
       // Half probe the ground below, half look across it.

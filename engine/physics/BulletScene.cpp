@@ -20,14 +20,11 @@ btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
 
 constexpr float kMinExtent = 1e-4f;   // shapes never shrink below this (world units)
 constexpr float kBoxMargin = 0.04f;   // Bullet's usual margin, kept inside boxes
+constexpr float kBoundsPad = 0.02f;   // Bullet's contact breaking threshold: contacts persist within it
 
 int MaskOf(BulletScene::Group group) {
-  switch (group) {
-    case BulletScene::kStaticSolid: return BulletScene::kStaticTrigger | BulletScene::kBody;
-    case BulletScene::kStaticTrigger: return BulletScene::kStaticSolid | BulletScene::kBody;
-    case BulletScene::kBody: return BulletScene::kStaticSolid | BulletScene::kStaticTrigger | BulletScene::kBody;
-  }
-  return 0;
+  return group == BulletScene::kBody ? BulletScene::kStaticSolid | BulletScene::kStaticTrigger | BulletScene::kBody
+                                     : BulletScene::kBody;
 }
 
 // Triangles of a mesh, copied, with the bounding volume tree that Bullet builds over them.
@@ -43,6 +40,7 @@ struct Body {
   std::unique_ptr<btCollisionShape> shape;  // convex shapes and scaled meshes; unscaled meshes use mesh->bvh
   std::unique_ptr<MeshData> mesh;
   ColliderShape form;
+  bool sensor = false;
 };
 
 std::unique_ptr<MeshData> BuildMesh(const TriangleMesh& m) {
@@ -151,6 +149,14 @@ struct BulletScene::Impl {
   std::size_t count = 0;
 
   Body& At(int id) { return *bodies[static_cast<std::size_t>(id)]; }
+  // Bounds come from the shape as the engine sees it, with sharp box corners, not from Bullet's
+  // margin-rounded shapes, so that queries and overlap tests never miss a corner the broadphase cut.
+  void Fit(Body& b) {
+    Vec3 min, max;
+    ShapeBounds(b.form, min, max);
+    broadphase.setAabb(b.object->getBroadphaseHandle(), ToBt(min - Vec3(kBoundsPad)), ToBt(max + Vec3(kBoundsPad)),
+                       &dispatcher);
+  }
   const Body& At(int id) const { return *bodies[static_cast<std::size_t>(id)]; }
 };
 
@@ -164,33 +170,36 @@ BulletScene::~BulletScene() {
     if (body) impl_->world.removeCollisionObject(body->object.get());
 }
 
-int BulletScene::Add(const ColliderShape& shape, void* owner, Group group) {
+int BulletScene::Add(const ColliderShape& shape, void* owner, Filter filter) {
   if (IsEmpty(shape)) return -1;
-  auto body = std::make_unique<Body>();
-  body->object = std::make_unique<btCollisionObject>();
-  Shape(*body, shape);
-  body->form = shape;
-  btCollisionObject& o = *body->object;
-  o.setWorldTransform(Pose(shape));
-  o.setUserPointer(owner);
-  // Nothing here is simulated; every object stays awake so that every overlapping pair is tested.
-  o.setActivationState(DISABLE_DEACTIVATION);
-  impl_->world.addCollisionObject(&o, group, MaskOf(group));
   int id;
   if (!impl_->free.empty()) {
     id = impl_->free.back();
     impl_->free.pop_back();
-    impl_->bodies[static_cast<std::size_t>(id)] = std::move(body);
   } else {
     id = static_cast<int>(impl_->bodies.size());
-    impl_->bodies.push_back(std::move(body));
+    impl_->bodies.emplace_back();
   }
+  auto& body = impl_->bodies[static_cast<std::size_t>(id)];
+  body = std::make_unique<Body>();
+  body->object = std::make_unique<btCollisionObject>();
+  Shape(*body, shape);
+  body->form = shape;
+  body->sensor = filter.sensor;
+  btCollisionObject& o = *body->object;
+  o.setWorldTransform(Pose(shape));
+  o.setUserPointer(owner);
+  o.setUserIndex(id);
+  // Nothing here is simulated; every object stays awake so that every overlapping pair is tested.
+  o.setActivationState(DISABLE_DEACTIVATION);
+  impl_->world.addCollisionObject(&o, filter.group, MaskOf(filter.group));
+  impl_->Fit(*body);
   ++impl_->count;
   return id;
 }
 
-int BulletScene::Update(int id, const ColliderShape& shape, void* owner, Group group) {
-  if (id < 0) return Add(shape, owner, group);
+int BulletScene::Update(int id, const ColliderShape& shape, void* owner, Filter filter) {
+  if (id < 0) return Add(shape, owner, filter);
   if (IsEmpty(shape)) {
     Remove(id);
     return -1;
@@ -203,21 +212,25 @@ int BulletScene::Update(int id, const ColliderShape& shape, void* owner, Group g
     // paired afresh.
     std::unique_ptr<btCollisionShape> oldShape = std::move(body.shape);
     std::unique_ptr<MeshData> oldMesh = Shape(body, shape);
+    body.form = shape;
     impl_->world.refreshBroadphaseProxy(&o);
   }
-  impl_->world.updateSingleAabb(&o);
   body.form = shape;
+  impl_->Fit(body);
   return id;
 }
 
-void BulletScene::SetGroup(int id, Group group) {
+void BulletScene::SetFilter(int id, Filter filter) {
   if (id < 0) return;
-  btCollisionObject& o = *impl_->At(id).object;
+  Body& body = impl_->At(id);
+  body.sensor = filter.sensor;
+  btCollisionObject& o = *body.object;
   btBroadphaseProxy* proxy = o.getBroadphaseHandle();
-  if (proxy->m_collisionFilterGroup == group) return;
-  proxy->m_collisionFilterGroup = group;
-  proxy->m_collisionFilterMask = MaskOf(group);
+  if (proxy->m_collisionFilterGroup == filter.group) return;
+  proxy->m_collisionFilterGroup = filter.group;
+  proxy->m_collisionFilterMask = MaskOf(filter.group);
   impl_->world.refreshBroadphaseProxy(&o);
+  impl_->Fit(body);
 }
 
 void BulletScene::Remove(int id) {
@@ -229,29 +242,45 @@ void BulletScene::Remove(int id) {
   --impl_->count;
 }
 
-// The same work as Bullet's discrete collision detection, without its pass over every object's bounds:
-// those were brought up to date as the objects moved.
+// Bullet's discrete collision detection, pair by pair: its pass over every object's bounds is left out
+// (those were brought up to date as the objects moved), and pairs that only need a yes or no skip the
+// contact algorithms, whose penetration depths cost far more than the answer.
 void BulletScene::CollectTouches(std::vector<Touch>& out) {
   impl_->world.computeOverlappingPairs();
   btCollisionDispatcher& dispatcher = impl_->dispatcher;
-  dispatcher.dispatchAllCollisionPairs(impl_->broadphase.getOverlappingPairCache(), impl_->world.getDispatchInfo(),
-                                       &dispatcher);
-  const int manifolds = dispatcher.getNumManifolds();
-  for (int i = 0; i < manifolds; ++i) {
-    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    Touch t;
-    // A manifold keeps points a little apart too (for the next step); only points where the shapes
-    // meet or overlap count as touching.
-    for (int p = 0; p < m->getNumContacts() && t.count < static_cast<int>(t.points.size()); ++p) {
-      const btManifoldPoint& cp = m->getContactPoint(p);
-      if (cp.getDistance() > 0.f) continue;
-      t.points[static_cast<std::size_t>(t.count++)] = {ToVec(cp.getPositionWorldOnA()), ToVec(cp.getPositionWorldOnB()),
-                                                       ToVec(cp.m_normalWorldOnB), cp.getDistance()};
+  btBroadphasePairArray& pairs = impl_->broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  btManifoldArray manifolds;
+  for (int i = 0; i < pairs.size(); ++i) {
+    btBroadphasePair& pair = pairs[i];
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const Body& b0 = impl_->At(o0->getUserIndex());
+    const Body& b1 = impl_->At(o1->getUserIndex());
+    if (b0.sensor || b1.sensor)
+      if (const auto overlap = ShapesOverlap(b0.form, b1.form)) {
+        if (*overlap) out.push_back(Touch{o0->getUserPointer(), o1->getUserPointer(), 0, {}});
+        continue;
+      }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, impl_->world.getDispatchInfo());
+    if (!pair.m_algorithm) continue;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) {
+      const btPersistentManifold* manifold = manifolds[m];
+      Touch t;
+      // A manifold keeps points a little apart too (for the next step); only points where the shapes
+      // meet or overlap count as touching.
+      for (int p = 0; p < manifold->getNumContacts() && t.count < static_cast<int>(t.points.size()); ++p) {
+        const btManifoldPoint& cp = manifold->getContactPoint(p);
+        if (cp.getDistance() > 0.f) continue;
+        t.points[static_cast<std::size_t>(t.count++)] = {ToVec(cp.getPositionWorldOnA()), ToVec(cp.getPositionWorldOnB()),
+                                                         ToVec(cp.m_normalWorldOnB), cp.getDistance()};
+      }
+      if (t.count == 0) continue;
+      t.a = manifold->getBody0()->getUserPointer();
+      t.b = manifold->getBody1()->getUserPointer();
+      out.push_back(t);
     }
-    if (t.count == 0) continue;
-    t.a = m->getBody0()->getUserPointer();
-    t.b = m->getBody1()->getUserPointer();
-    out.push_back(t);
   }
 }
 

@@ -19,9 +19,15 @@ namespace engine {
 
 class BulletScene {
  public:
-  // Broadphase groups. Pairs of two solids without a body, or of two triggers without a body, are never
-  // reported, so the broadphase never pairs them.
+  // Broadphase groups. Only pairs with a body are ever reported, so the broadphase pairs nothing else.
   enum Group : int { kStaticSolid = 1, kStaticTrigger = 2, kBody = 4 };
+  // How an object takes part in contacts: a sensor (a trigger) only needs to know whether it
+  // overlaps, a solid needs the contact points.
+  struct Filter {
+    Group group = kStaticSolid;
+    bool sensor = false;
+    bool operator==(const Filter&) const = default;
+  };
 
   struct RawPoint {
     Vec3 onA{0.f}, onB{0.f};
@@ -31,7 +37,7 @@ class BulletScene {
   struct Touch {
     void* a = nullptr;  // owners of the two objects
     void* b = nullptr;
-    int count = 0;
+    int count = 0;  // none for sensor pairs
     std::array<RawPoint, 4> points{};
   };
   struct SweepHit {
@@ -47,14 +53,16 @@ class BulletScene {
   BulletScene& operator=(const BulletScene&) = delete;
 
   // Adds an object for a shape; the id, or -1 when the shape has nothing to touch (an empty mesh).
-  int Add(const ColliderShape& shape, void* owner, Group group);
+  int Add(const ColliderShape& shape, void* owner, Filter filter);
   // Moves the object to the shape, rebuilding its Bullet shape when the form changed; the id it has
   // now (-1 when the shape became empty, a new id when it stopped being empty).
-  int Update(int id, const ColliderShape& shape, void* owner, Group group);
-  void SetGroup(int id, Group group);
+  int Update(int id, const ColliderShape& shape, void* owner, Filter filter);
+  void SetFilter(int id, Filter filter);
   void Remove(int id);
 
   // Finds the overlapping pairs and runs the narrow phase; appends every pair whose shapes touch.
+  // Sensor pairs of spheres, capsules and boxes are decided exactly here; the others go through
+  // Bullet's collision algorithms.
   void CollectTouches(std::vector<Touch>& out);
 
   // Owners of the objects whose bounds the segment crosses, or that overlap the box.

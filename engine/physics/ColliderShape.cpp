@@ -125,6 +125,89 @@ std::optional<ShapeRayHit> RayMesh(const ColliderShape& s, Vec3 origin, Vec3 dir
   return best;
 }
 
+
+// Squared distance between segments p1q1 and p2q2 (Ericson 5.1.9).
+float SegmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+  const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
+  float s = 0.f, t = 0.f;
+  if (a <= kParallel && e <= kParallel) return glm::dot(r, r);
+  if (a <= kParallel) {
+    t = std::clamp(f / e, 0.f, 1.f);
+  } else {
+    const float c = glm::dot(d1, r);
+    if (e <= kParallel) {
+      s = std::clamp(-c / a, 0.f, 1.f);
+    } else {
+      const float b = glm::dot(d1, d2), denom = a * e - b * b;
+      s = denom > kParallel ? std::clamp((b * f - c * e) / denom, 0.f, 1.f) : 0.f;
+      t = (b * s + f) / e;
+      if (t < 0.f) {
+        t = 0.f;
+        s = std::clamp(-c / a, 0.f, 1.f);
+      } else if (t > 1.f) {
+        t = 1.f;
+        s = std::clamp((b - c) / a, 0.f, 1.f);
+      }
+    }
+  }
+  const Vec3 d = (p1 + d1 * s) - (p2 + d2 * t);
+  return glm::dot(d, d);
+}
+
+// Separating axes of two boxes: their own six and the nine crosses (Ericson 4.4.1).
+bool BoxesOverlap(const ColliderShape& A, const ColliderShape& B) {
+  constexpr float kEpsilon = 1e-6f;  // keeps near-parallel edge crosses from deciding anything
+  const glm::mat3 ra = glm::mat3_cast(A.rotation), rb = glm::mat3_cast(B.rotation);
+  float R[3][3], absR[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      R[i][j] = glm::dot(ra[i], rb[j]);
+      absR[i][j] = std::abs(R[i][j]) + kEpsilon;
+    }
+  const Vec3 tw = B.center - A.center;
+  const Vec3 t{glm::dot(tw, ra[0]), glm::dot(tw, ra[1]), glm::dot(tw, ra[2])};
+  const Vec3 a = A.halfExtents, b = B.halfExtents;
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(t[i]) > a[i] + b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2]) return false;
+  for (int j = 0; j < 3; ++j)
+    if (std::abs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) >
+        a[0] * absR[0][j] + a[1] * absR[1][j] + a[2] * absR[2][j] + b[j])
+      return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const int i1 = (i + 1) % 3, i2 = (i + 2) % 3, j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      const float reachA = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
+      const float reachB = b[j1] * absR[i][j2] + b[j2] * absR[i][j1];
+      if (std::abs(t[i2] * R[i1][j] - t[i1] * R[i2][j]) > reachA + reachB) return false;
+    }
+  return true;
+}
+
+// Squared distance from a box to the nearest point of a segment. The distance to a convex shape is
+// convex along a line, so a ternary search over the segment finds its least value.
+float SegmentBoxDistance2(Vec3 p, Vec3 q, const ColliderShape& box) {
+  const Quat inv = glm::inverse(box.rotation);
+  const Vec3 a = inv * (p - box.center), b = inv * (q - box.center);
+  auto d2 = [&](float u) {
+    const Vec3 x = a + (b - a) * u;
+    const Vec3 out = x - glm::clamp(x, -box.halfExtents, box.halfExtents);
+    return glm::dot(out, out);
+  };
+  float lo = 0.f, hi = 1.f;
+  for (int i = 0; i < 40; ++i) {
+    const float m1 = lo + (hi - lo) / 3.f, m2 = hi - (hi - lo) / 3.f;
+    if (d2(m1) <= d2(m2)) hi = m2;
+    else lo = m1;
+  }
+  return std::min({d2(0.f), d2(1.f), d2((lo + hi) * 0.5f)});
+}
+
+// A sphere is a capsule with a segment of no length, which lets one set of tests serve both.
+void Core(const ColliderShape& s, Vec3& a, Vec3& b) {
+  if (s.kind == ShapeKind::Capsule) CapsuleSegment(s, a, b);
+  else a = b = s.center;
+}
 }  // namespace
 
 bool ColliderShape::SameForm(const ColliderShape& o) const {
@@ -228,6 +311,24 @@ Vec3 ClosestPointOnShape(const ColliderShape& s, Vec3 p) {
     }
   }
   return p;
+}
+
+std::optional<bool> ShapesOverlap(const ColliderShape& x, const ColliderShape& y) {
+  if (x.kind == ShapeKind::Mesh || y.kind == ShapeKind::Mesh) return std::nullopt;
+  const bool xBox = x.kind == ShapeKind::Box, yBox = y.kind == ShapeKind::Box;
+  if (xBox && yBox) return BoxesOverlap(x, y);
+  if (xBox || yBox) {
+    const ColliderShape& box = xBox ? x : y;
+    const ColliderShape& round = xBox ? y : x;
+    Vec3 a, b;
+    Core(round, a, b);
+    return SegmentBoxDistance2(a, b, box) <= round.radius * round.radius;
+  }
+  Vec3 a1, b1, a2, b2;
+  Core(x, a1, b1);
+  Core(y, a2, b2);
+  const float reach = x.radius + y.radius;
+  return SegmentSegmentDistance2(a1, b1, a2, b2) <= reach * reach;
 }
 
 // The region walk of Ericson's "Real-Time Collision Detection" (5.1.5): vertex, edge or face region.

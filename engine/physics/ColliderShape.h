@@ -60,6 +60,9 @@ std::optional<ShapeRayHit> RaycastShape(const ColliderShape& s, Vec3 origin, Vec
 Vec3 ClosestPointOnShape(const ColliderShape& s, Vec3 p);
 // The point of triangle abc nearest to p.
 Vec3 ClosestPointOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c);
+// Whether two convex shapes touch or overlap, for shapes that can be told apart exactly and cheaply
+// (spheres, capsules and boxes); none for pairs with a mesh.
+std::optional<bool> ShapesOverlap(const ColliderShape& a, const ColliderShape& b);
 // The ends of a capsule's core segment.
 void CapsuleSegment(const ColliderShape& s, Vec3& a, Vec3& b);
 

@@ -63,10 +63,7 @@ struct OwedExit {
   bool trigger;
 };
 
-bool Reported(const Entry& x, const Entry& y, bool trigger) {
-  if (x.body || y.body) return true;
-  return trigger && x.fields.isTrigger != y.fields.isTrigger;
-}
+BulletScene::Filter FilterOf(const Entry& e) { return {e.group, e.fields.isTrigger}; }
 
 Vec3 BodyVelocity(const Collider& c) {
   const Rigidbody* body = c.attachedRigidbody();
@@ -94,7 +91,7 @@ struct PhysicsWorld::Impl {
 
   struct Refreshed {
     bool moved = false;
-    bool regrouped = false;
+    bool refiltered = false;  // its group or its being a trigger changed
   };
   Refreshed Refresh(Entry& e);
   void Close(Contact& c);
@@ -117,6 +114,7 @@ PhysicsWorld::Impl::Refreshed PhysicsWorld::Impl::Refresh(Entry& e) {
   const Mat4& m = c.transform().localToWorldMatrix();
   ShapeFields f;
   c.ReadShapeFields(f);
+  const bool wasTrigger = e.fields.isTrigger;
   if (m != e.matrix || !(f == e.fields)) {
     e.matrix = m;
     e.fields = f;
@@ -132,7 +130,7 @@ PhysicsWorld::Impl::Refreshed PhysicsWorld::Impl::Refresh(Entry& e) {
   const BulletScene::Group group = e.body            ? BulletScene::kBody
                                    : e.fields.isTrigger ? BulletScene::kStaticTrigger
                                                         : BulletScene::kStaticSolid;
-  r.regrouped = group != e.group;
+  r.refiltered = group != e.group || wasTrigger != e.fields.isTrigger;
   e.group = group;
   return r;
 }
@@ -182,7 +180,7 @@ void PhysicsWorld::Add(Collider& collider) {
   e->collider = &collider;
   e->serial = collider.serial_;
   impl_->Refresh(*e);
-  e->id = impl_->bullet.Add(e->shape, e.get(), e->group);
+  e->id = impl_->bullet.Add(e->shape, e.get(), FilterOf(*e));
   e->slot = impl_->live.size();
   collider.world_ = this;
   collider.entry_ = e.get();
@@ -298,8 +296,8 @@ void PhysicsWorld::BodiesChanged() { ++impl_->bodyGeneration; }
 void PhysicsWorld::SyncTransforms() {
   for (auto& e : impl_->live) {
     const Impl::Refreshed r = impl_->Refresh(*e);
-    if (r.moved) e->id = impl_->bullet.Update(e->id, e->shape, e.get(), e->group);
-    if (r.regrouped) impl_->bullet.SetGroup(e->id, e->group);
+    if (r.moved) e->id = impl_->bullet.Update(e->id, e->shape, e.get(), FilterOf(*e));
+    if (r.refiltered) impl_->bullet.SetFilter(e->id, FilterOf(*e));
   }
 }
 
@@ -333,7 +331,7 @@ void PhysicsWorld::Impl::FindContacts() {
     auto* y = static_cast<Entry*>(t.b);
     if (!x->collider || !y->collider) continue;
     const bool trigger = x->fields.isTrigger || y->fields.isTrigger;
-    if (!Reported(*x, *y, trigger)) continue;
+    if (!x->body && !y->body) continue;
     const bool swap = y->serial < x->serial;
     Contact c;
     c.a = swap ? y : x;

@@ -7,11 +7,12 @@
 // Contacts, found in each physics step after the components' physics updates:
 //  * A pair is in contact while the two shapes touch or overlap: enter on the first step, stay on every
 //    step after, exit on the first step apart. Two triangle meshes never touch.
-//  * Trigger contacts (OnTriggerEnter/Stay/Exit with the other collider): a trigger with a solid
-//    collider always; a trigger with another trigger only when one of the two has a Rigidbody (on its
-//    object or a parent).
-//  * Collisions (OnCollisionEnter/Stay/Exit with a Collision): two solid colliders when at least one
-//    has a Rigidbody, kinematic or not.
+//  * Only pairs in which at least one collider has a Rigidbody (on its object or a parent, kinematic
+//    or not) are reported; colliders without one never report to each other, which keeps the static
+//    world (ground, trees, zones) from being tested against itself.
+//  * Trigger contacts (OnTriggerEnter/Stay/Exit with the other collider): a trigger with any other
+//    collider, trigger or solid. Collisions (OnCollisionEnter/Stay/Exit with a Collision, its contact
+//    points and relative velocity): two solid colliders.
 //  * Each report reaches every created component of each collider's object while that object is
 //    active, the side of the collider made first first. A step sends all its exits, then all enters,
 //    then all stays, each in the order of the pairs' creation serials, never of addresses.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -112,13 +113,95 @@ TEST_P(TriggerPairs, ReportWhenTheRuleSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, TriggerPairs,
-                         ::testing::Values(PairCase{"TriggerAndSolidWithoutBodies", true, false, false, false, true},
+                         ::testing::Values(PairCase{"TriggerAndSolidWithoutBodies", true, false, false, false, false},
                                            PairCase{"TwoTriggersWithoutBodies", true, false, true, false, false},
                                            PairCase{"TwoTriggersOneWithABody", true, true, true, false, true},
                                            PairCase{"TriggerWithABodyAndASolid", true, true, false, false, true},
                                            PairCase{"TwoSolidsWithoutBodies", false, false, false, false, false},
                                            PairCase{"TwoSolidsOneWithABody", false, false, false, true, true}),
                          [](const auto& info) { return info.param.name; });
+
+// Trigger pairs of spheres, capsules and boxes are told apart exactly, just inside and just outside.
+struct OverlapCase {
+  std::string name;
+  std::function<void(Object&)> body;  // on a body at the origin
+  std::function<void(Object&)> zone;  // on a trigger placed and turned below
+  Vec3 zoneAt;
+  Vec3 zoneTurn;  // Euler degrees
+  bool overlaps;
+};
+
+void TriggerSphere(Object& o) { o.AddComponent<SphereCollider>().isTrigger = true; }
+void TriggerBox(Object& o) {
+  auto& b = o.AddComponent<BoxCollider>();
+  b.size = Vec3(2.f);
+  b.isTrigger = true;
+}
+std::function<void(Object&)> TriggerCapsule(CapsuleDirection direction) {
+  return [direction](Object& o) {
+    auto& c = o.AddComponent<CapsuleCollider>();
+    c.direction = direction;
+    c.isTrigger = true;
+  };
+}
+
+class TriggerOverlaps : public PhysicsFixture, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(TriggerOverlaps, ReportExactlyWhenTheShapesMeet) {
+  const OverlapCase& c = GetParam();
+  Object& body = Place("Body", {});
+  Object& zone = Place("Zone", c.zoneAt);
+  zone.transform().SetEulerAngles(c.zoneTurn);
+  {
+    Runtime::Batch batch(runtime);
+    c.body(body);
+    body.AddComponent<Rigidbody>();
+    c.zone(zone);
+  }
+  Record(zone);
+  Step();
+  EXPECT_EQ(log.size(), c.overlaps ? 1u : 0u);
+}
+
+const float kDiagonal = std::sqrt(2.f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TriggerOverlaps,
+    ::testing::Values(
+        OverlapCase{"SphereTouchingABoxFace", TriggerSphere, TriggerBox, {1.45f, 0.f, 0.f}, {}, true},
+        OverlapCase{"SphereShortOfABoxFace", TriggerSphere, TriggerBox, {1.55f, 0.f, 0.f}, {}, false},
+        OverlapCase{"SphereShortOfABoxCorner", TriggerSphere, TriggerBox, {1.3f, 1.3f, 1.3f}, {}, false},
+        OverlapCase{"CapsuleTopInABox", TriggerCapsule(CapsuleDirection::Y), TriggerBox, {0.f, 1.95f, 0.f}, {}, true},
+        OverlapCase{"CapsuleTopUnderABox", TriggerCapsule(CapsuleDirection::Y), TriggerBox, {0.f, 2.05f, 0.f}, {}, false},
+        OverlapCase{"CapsuleSideOnATurnedBoxEdge", TriggerCapsule(CapsuleDirection::Y), TriggerBox,
+                    {0.45f + kDiagonal, 0.f, 0.f}, {0.f, 45.f, 0.f}, true},
+        OverlapCase{"CapsuleSideShortOfATurnedBoxEdge", TriggerCapsule(CapsuleDirection::Y), TriggerBox,
+                    {0.55f + kDiagonal, 0.f, 0.f}, {0.f, 45.f, 0.f}, false},
+        OverlapCase{"CrossedCapsulesJustMeeting", TriggerCapsule(CapsuleDirection::Y), TriggerCapsule(CapsuleDirection::X),
+                    {0.f, 0.f, 0.95f}, {}, true},
+        OverlapCase{"CrossedCapsulesJustApart", TriggerCapsule(CapsuleDirection::Y), TriggerCapsule(CapsuleDirection::X),
+                    {0.f, 0.f, 1.05f}, {}, false},
+        OverlapCase{"BoxOnATurnedBoxCorner", TriggerBox, TriggerBox, {0.95f + kDiagonal, 0.f, 0.f}, {0.f, 45.f, 0.f}, true},
+        OverlapCase{"BoxShortOfATurnedBoxCorner", TriggerBox, TriggerBox, {1.05f + kDiagonal, 0.f, 0.f}, {0.f, 45.f, 0.f},
+                    false},
+        // Two ridges crossing at right angles, nearer than their bounds: only the cross of the two edges
+        // tells them apart, each box's faces alone would let them meet.
+        OverlapCase{"BoxRidgesCrossingJustApart",
+                    [](Object& o) {
+                      o.transform().SetEulerAngles({45.f, 0.f, 0.f});
+                      TriggerBox(o);
+                    },
+                    TriggerBox, {0.f, 2.f * kDiagonal + 0.03f, 0.f}, {0.f, 0.f, 45.f}, false},
+        OverlapCase{"BoxRidgesCrossing",
+                    [](Object& o) {
+                      o.transform().SetEulerAngles({45.f, 0.f, 0.f});
+                      TriggerBox(o);
+                    },
+                    TriggerBox, {0.f, 2.f * kDiagonal - 0.03f, 0.f}, {0.f, 0.f, 45.f}, true},
+        OverlapCase{"SphereOnTheGround", TriggerSphere,
+                    [](Object& o) { o.AddComponent<MeshCollider>().SetGround(GroundShape::Plane, {4.f, 0.f, 4.f}); },
+                    {0.f, -0.45f, 0.f}, {}, true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(TriggerContactsTest, ABodyOnAChildObjectCountsForItsColliders) {
   Record(Box("Zone", {}, Vec3(2.f), true).object());
