@@ -7,6 +7,8 @@
 #include "game/framework/FlowClasses.h"
 #include "game/framework/FrameworkClasses.h"
 #include "game/framework/PoolClasses.h"
+#include "game/items/ItemsClasses.h"
+#include "game/player/PlayerClasses.h"
 #include "game/tutorial/TutorialClasses.h"
 #include "game/ui/UiClasses.h"
 
@@ -22,6 +24,8 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterTutorialClasses(registry);
   RegisterFeedbackEffectClasses(registry);
   RegisterFeedbackClasses(registry);
+  RegisterItemsClasses(registry);
+  RegisterPlayerClasses(registry);
 }
 
 }  // namespace game

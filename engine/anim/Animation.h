@@ -1,10 +1,12 @@
 #pragma once
-// A simple clip player: named clips with lengths in seconds, one played at a time by game time.
+// A simple clip player: named clips with lengths in seconds and timed events, one played at a time by game time.
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/ClipEvent.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -14,36 +16,51 @@ class Animation : public Component {
   struct Clip {
     std::string name;
     float length = 0.f;  // seconds
+    // Called on the object's components once each as playback passes their time (end included).
+    std::vector<ClipEvent> events;
   };
 
   std::vector<Clip> clips;
   // The clip that Play() without a name plays; the first clip added when left empty.
   std::string clip;
 
-  // Adds a clip of that many seconds (replacing one of the same name).
-  void AddClip(std::string name, float seconds);
+  // Adds a clip of that many seconds (replacing one of the same name, events included).
+  void AddClip(std::string name, float seconds, std::vector<ClipEvent> events = {});
   bool HasClip(std::string_view name) const;
 
   // Plays the default clip; false when there is none.
   bool Play();
   // Plays the named clip from its start, or goes on with it if it is playing; false for an unknown clip.
+  // Forgets queued clips.
   bool Play(std::string_view name);
-  // Puts the current clip back to its start without stopping it.
+  // Plays the named clip once the current one (and those queued before it) ends, or now when
+  // nothing plays; false for an unknown clip.
+  bool Queue(std::string_view name);
+  // Puts the current clip back to its start without stopping it; its events fire again.
   void Rewind();
 
   bool IsPlaying(std::string_view name) const;
   bool isPlaying() const { return playing_; }
   // The clip played last (kept after it ends); empty before the first play.
   const std::string& currentClip() const { return current_; }
+  // Seconds into the current clip; 0 when stopped.
+  float time() const { return time_; }
 
   void Update() override;
 
  private:
   const Clip* FindClip(std::string_view name) const;
+  void Start(std::string_view name);
+  // Calls the current clip's events in (from, to] (or [from, to] on a fresh start), in time order;
+  // false when one of them started, rewound or stopped the playback.
+  bool FireEvents(const Clip& c, float from, float to);
 
   std::string current_;
-  float time_ = 0.f;  // seconds into current_
+  std::deque<std::string> queue_;
+  float time_ = 0.f;      // seconds into current_
   bool playing_ = false;
+  bool fresh_ = false;    // events at the current time have not fired yet (just started or rewound)
+  unsigned playback_ = 0; // bumped by every start and rewind, so events can tell they were overtaken
 };
 
 }  // namespace engine

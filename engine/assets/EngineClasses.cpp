@@ -1,6 +1,7 @@
 #include "engine/assets/EngineClasses.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/AnimationController.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/audio/AudioClassRegistration.h"
 #include "engine/assets/EnumRegistry.h"
@@ -12,16 +13,64 @@
 
 namespace engine {
 
+namespace {
+
+void RegisterAnimationControllerClasses(ClassRegistry& r) {
+  EnumRegistry::Global().Register<AnimatorParameterType>("AnimatorParameterType",
+                                                         {{"Float", AnimatorParameterType::Float},
+                                                          {"Int", AnimatorParameterType::Int},
+                                                          {"Bool", AnimatorParameterType::Bool},
+                                                          {"Trigger", AnimatorParameterType::Trigger}});
+  EnumRegistry::Global().Register<AnimatorConditionMode>(
+      "AnimatorConditionMode",
+      {{"If", AnimatorConditionMode::If}, {"IfNot", AnimatorConditionMode::IfNot},
+       {"Greater", AnimatorConditionMode::Greater}, {"Less", AnimatorConditionMode::Less},
+       {"Equals", AnimatorConditionMode::Equals}, {"NotEqual", AnimatorConditionMode::NotEqual}});
+  r.Register<AnimatorParameter>("AnimatorParameter")
+      .Field("name", &AnimatorParameter::name)
+      .Field("type", &AnimatorParameter::type)
+      .Field("value", &AnimatorParameter::value);
+  r.Register<AnimatorCondition>("AnimatorCondition")
+      .Field("mode", &AnimatorCondition::mode)
+      .Field("parameter", &AnimatorCondition::parameter)
+      .Field("threshold", &AnimatorCondition::threshold);
+  r.Register<AnimatorTransition>("AnimatorTransition")
+      .Field("to", &AnimatorTransition::to)
+      .Field("conditions", &AnimatorTransition::conditions)
+      .Field("hasExitTime", &AnimatorTransition::hasExitTime)
+      .Field("exitTime", &AnimatorTransition::exitTime);
+  r.Register<AnimatorState>("AnimatorState")
+      .Field("name", &AnimatorState::name)
+      .Field("length", &AnimatorState::length)
+      .Field("loop", &AnimatorState::loop)
+      .Field("events", &AnimatorState::events)
+      .Field("transitions", &AnimatorState::transitions);
+  r.Register<AnimatorLayer>("AnimatorLayer")
+      .Field("name", &AnimatorLayer::name)
+      .Field("weight", &AnimatorLayer::weight)
+      .Field("states", &AnimatorLayer::states);
+  r.Register<AnimationController>("AnimationController")
+      .Base<Component>()
+      .Field("parameters", &AnimationController::parameters)
+      .Field("layers", &AnimationController::layers);
+}
+
+}  // namespace
+
 void RegisterEngineClasses(ClassRegistry& r) {
   RegisterPhysicsClasses(r);
   RegisterUiClasses(r);
-  r.Register<Animation::Clip>("AnimationClip").Field("name", &Animation::Clip::name).Field("length", &Animation::Clip::length);
+  r.Register<Animation::Clip>("AnimationClip")
+      .Field("name", &Animation::Clip::name)
+      .Field("length", &Animation::Clip::length)
+      .Field("events", &Animation::Clip::events);
   r.Register<Animation>("Animation")
       .Base<Component>()
       .Field("clips", &Animation::clips)
       .Field("clip", &Animation::clip)
       .Operation("Play", [](Animation& a) { a.Play(); })
       .Operation("Rewind", &Animation::Rewind);
+  RegisterAnimationControllerClasses(r);
   RegisterRenderClasses(r);
   r.Register<Camera>("Camera")
       .Base<Component>()

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <SDL.h>
 
 #include <array>
@@ -148,6 +150,8 @@ TEST_F(UiLayerTest, EveryGeneratedSpriteDrawsWithoutThePlaceholder) {
 }
 
 TEST_F(UiLayerTest, TheInspectorShowsOverTheGameAndTakesTheMouseFromIt) {
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "offscreen")
+    GTEST_SKIP() << "SDL's offscreen video driver has no pointer that can be moved over the inspector";
   engine::UiLayer ui(runtime, canvases, &input);
   ASSERT_TRUE(ui.Init(gl.window(), gl.context()));
   engine::Canvas& canvas = CreateCanvas();

@@ -1,0 +1,16 @@
+#pragma once
+// Stateless curve formulas: the quadratic arc every flight in the game follows (world units).
+
+#include "engine/core/Math.h"
+
+namespace game {
+
+class VectorMath {
+ public:
+  VectorMath() = delete;
+
+  // The quadratic Bezier from p1 to p3 bending toward p2; t is clamped to 0..1.
+  static engine::Vec3 TriLerp(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t);
+};
+
+}  // namespace game
