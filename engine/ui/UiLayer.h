@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/ui/Inspector.h"
+#include "engine/ui/DevTools.h"
 
 struct SDL_Window;
 union SDL_Event;

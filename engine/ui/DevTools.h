@@ -1,5 +1,5 @@
 #pragma once
-// The developer inspector (window runs; F1 shows and hides it): the scene tree of the active scene
+// Developer tools: the inspector window (window runs; F1 shows and hides it): the scene tree of the active scene
 // and of the objects kept across loads, the chosen object's components and their registered
 // fields, live (numbers, switches, vectors and colours can be edited in place), the frame time and
 // the statistics that stats providers give (the app adds the pools').

@@ -1,4 +1,4 @@
-#include "engine/ui/Inspector.h"
+#include "engine/ui/DevTools.h"
 
 #include <cstdio>
 #include <exception>
