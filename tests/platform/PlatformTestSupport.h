@@ -15,32 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace engine::testing {
 
-// An empty folder named after the running test, removed with everything in it when this goes away.
-class TempFolder {
+// The shared temporary folder, under the name these tests use.
+class TempFolder : public testsupport::TempDir {
  public:
-  TempFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("harvest-") + test->test_suite_name() + "." + test->name() + "-" +
-                       std::to_string(::getpid());
-    std::replace(name.begin(), name.end(), '/', '_');
-    path_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& child) const { return path_ / child; }
-
- private:
-  std::filesystem::path path_;
+  const std::filesystem::path& Path() const { return path(); }
 };
 
 inline std::string ReadBytes(const std::filesystem::path& file) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace testsupport {
 
 struct ChildResult {
@@ -16,19 +18,5 @@ struct ChildResult {
 
 // Runs HL_GAME_BINARY with the arguments and waits for it to end.
 ChildResult RunGame(const std::vector<std::string>& args);
-
-// A fresh, empty folder under the system's temporary folder; removed when the object goes.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace testsupport
