@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/player/CharacterMotor.h"
+#include "game/player/PlayerController.h"
 
 namespace app {
 
@@ -20,6 +22,29 @@ void DumpObjects(const engine::Scene& scene, json& out) {
     json comps = json::array();
     for (const auto& c : o.components()) comps.push_back(std::string(c->ClassName()));
     out.push_back({{"name", o.name()}, {"position", Vec(o.transform().position())}, {"components", comps}});
+  });
+}
+
+const char* FootingName(game::FootingState f) {
+  switch (f) {
+    case game::FootingState::Ground: return "Ground";
+    case game::FootingState::Water: return "Water";
+    case game::FootingState::Air: break;
+  }
+  return "Air";
+}
+
+// The player's character: the first live object with a controller, in the kept scene or the world.
+void DumpPlayer(const engine::Scene& scene, json& dump) {
+  if (dump.contains("player")) return;
+  scene.ForEachObject([&](engine::Object& o) {
+    if (dump.contains("player") || !o.activeInHierarchy() || !o.GetComponent<game::PlayerController>()) return;
+    json player = {{"position", Vec(o.transform().position())}};
+    if (const auto* motor = o.GetComponent<game::CharacterMotor>()) {
+      player["moveSpeed"] = motor->MoveSpeed();
+      player["footing"] = FootingName(motor->CurrentState);
+    }
+    dump["player"] = player;
   });
 }
 
@@ -40,6 +65,8 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   DumpObjects(runtime.persistentScene(), objects);
   DumpObjects(scene, objects);
   dump["objects"] = objects;
+  DumpPlayer(runtime.persistentScene(), dump);
+  DumpPlayer(scene, dump);
 
   json events = json::array();
   if (analytics)

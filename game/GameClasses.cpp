@@ -2,10 +2,12 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/EngineClasses.h"
+#include "game/camera/CameraClasses.h"
 #include "game/feedback/FeedbackClasses.h"
 #include "game/feedback/FeedbackEffectClasses.h"
 #include "game/framework/FlowClasses.h"
 #include "game/framework/FrameworkClasses.h"
+#include "game/framework/GameLayers.h"
 #include "game/framework/PoolClasses.h"
 #include "game/items/ItemsClasses.h"
 #include "game/player/PlayerClasses.h"
@@ -17,6 +19,7 @@ namespace game {
 // Bases before the classes that derive from them: a class takes its base's fields when it registers.
 void RegisterGameClasses(engine::ClassRegistry& registry) {
   engine::RegisterEngineClasses(registry);
+  NameGameLayers();
   RegisterFrameworkValueClasses(registry);
   RegisterFrameworkPoolClasses(registry);
   RegisterFrameworkFlowClasses(registry);
@@ -25,6 +28,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterFeedbackEffectClasses(registry);
   RegisterFeedbackClasses(registry);
   RegisterItemsClasses(registry);
+  RegisterCameraClasses(registry);
   RegisterPlayerClasses(registry);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/LayerMask.h"
 
 namespace engine {
 
@@ -129,8 +130,13 @@ void ReadObjectHeader(Object& o, const json& j, LoadContext& ctx) {
   if (j.contains("layer")) {
     LoadContext::Step step(ctx, "layer");
     int layer = 0;
-    FieldTraits<int>::Read(layer, j["layer"], ctx);
-    if (layer < 0 || layer > 31) ctx.Fail("a layer is 0 to 31");
+    if (j["layer"].is_string()) {
+      layer = LayerMask::NameToLayer(j["layer"].get<std::string>());
+      if (layer < 0) ctx.Fail("no layer is named \"" + j["layer"].get<std::string>() + "\"");
+    } else {
+      FieldTraits<int>::Read(layer, j["layer"], ctx);
+      if (layer < 0 || layer > 31) ctx.Fail("a layer is 0 to 31");
+    }
     o.SetLayer(layer);
   }
   ReadTransform(o, j, ctx);

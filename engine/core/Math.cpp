@@ -85,6 +85,24 @@ float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+
+Vec3 Slerp(Vec3 a, Vec3 b, float t) {
+  t = Clamp01(t);
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la < 1e-6f || lb < 1e-6f) return Lerp(a, b, t);
+  const Vec3 ua = a / la, ub = b / lb;
+  const float cosAngle = std::clamp(glm::dot(ua, ub), -1.f, 1.f);
+  const float length = la + (lb - la) * t;
+  if (cosAngle > 0.9995f) return glm::normalize(ua + (ub - ua) * t) * length;
+  const float angle = std::acos(cosAngle);
+  Vec3 axis = glm::cross(ua, ub);
+  if (glm::length(axis) < 1e-6f) {  // opposite: turn about up (as near as it is perpendicular)
+    const Vec3 pole = std::abs(ua.y) < 0.99f ? kUp : kRight;
+    axis = pole - ua * glm::dot(ua, pole);
+  }
+  const Quat turn = glm::angleAxis(angle * t, glm::normalize(axis));
+  return (turn * ua) * length;
+}
 Quat Slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {

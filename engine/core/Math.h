@@ -40,6 +40,9 @@ float Clamp01(float v);
 float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float v);
 Vec3 Lerp(Vec3 a, Vec3 b, float t);
+// Turns direction a toward b through the angle between them (t clamped to 0..1), the length going
+// from |a| to |b|; opposite directions turn about +y (or +x for vertical ones).
+Vec3 Slerp(Vec3 a, Vec3 b, float t);
 Quat Slerp(Quat a, Quat b, float t);
 // Smoothly damps current toward target like a critically damped spring (smoothTime in seconds).
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);

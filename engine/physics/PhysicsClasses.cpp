@@ -38,7 +38,10 @@ void RegisterPhysicsClasses(ClassRegistry& r) {
       .Field("triangles", &MeshCollider::triangles)
       .Field("walkable", &MeshCollider::walkable)
       .Operation("RefreshMesh", &MeshCollider::RefreshMesh);
-  r.Register<Rigidbody>("Rigidbody").Base<Component>().Field("isKinematic", &Rigidbody::isKinematic);
+  r.Register<Rigidbody>("Rigidbody")
+      .Base<Component>()
+      .Field("isKinematic", &Rigidbody::isKinematic)
+      .Field("useGravity", &Rigidbody::useGravity);
 }
 
 }  // namespace engine

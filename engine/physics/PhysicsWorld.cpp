@@ -310,6 +310,12 @@ void PhysicsWorld::PhysicsStep(float dt) {
     if (Rigidbody* body = ref.get()) body->ApplyMoves();
   if (dt > 0.f)
     for (Rigidbody* body : impl_->bodies) {
+      if (body->useGravity && !body->isKinematic) {
+        body->fallSpeed_ += Rigidbody::kGravity * dt;
+        body->transform().Translate(Vec3{0.f, -body->fallSpeed_ * dt, 0.f});
+      } else {
+        body->fallSpeed_ = 0.f;
+      }
       const Vec3 p = body->position();
       body->velocity_ = (p - body->lastPosition_) / dt;
       body->lastPosition_ = p;

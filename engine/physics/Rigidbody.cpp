@@ -21,6 +21,12 @@ void Rigidbody::MoveRotation(Quat rotation) {
   else ApplyMoves();
 }
 
+void Rigidbody::Stop() {
+  fallSpeed_ = 0.f;
+  velocity_ = Vec3{0.f};
+  lastPosition_ = position();
+}
+
 void Rigidbody::ApplyMoves() {
   moveQueued_ = false;
   if (pendingPosition_) transform().SetPosition(*pendingPosition_);

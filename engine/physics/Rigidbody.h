@@ -1,7 +1,8 @@
 #pragma once
-// A body that the colliders on its object and its children belong to. Bodies are moved only by code
-// (the transform, or MovePosition and MoveRotation at the next physics step); no force or gravity
-// moves them, whatever isKinematic says. A body is what makes contacts of its colliders reported.
+// A body that the colliders on its object and its children belong to. Bodies are moved by code (the
+// transform, or MovePosition and MoveRotation at the next physics step); the one force is gravity,
+// which pulls a body that uses it while it is not kinematic. Nothing collides it to a stop: code that
+// lets a body fall decides where it lands. A body is what makes contacts of its colliders reported.
 
 #include <optional>
 
@@ -14,7 +15,9 @@ class PhysicsWorld;
 
 class Rigidbody : public Component {
  public:
-  bool isKinematic = false;  // the game's physics mode of the body; both modes move only by code
+  bool isKinematic = false;  // the game's physics mode of the body
+  bool useGravity = false;   // falls at kGravity while not kinematic
+  static constexpr float kGravity = 9.81f;  // units per second squared, downward
 
   Vec3 position() const;
   Quat rotation() const;
@@ -24,6 +27,8 @@ class Rigidbody : public Component {
   // at once when the runtime has no collision world. The last call before the step wins.
   void MovePosition(Vec3 position);
   void MoveRotation(Quat rotation);
+  // Stops a fall: the body is at rest from now on, until gravity pulls it again.
+  void Stop();
 
   void Awake() override;
   void OnEnable() override;
@@ -37,6 +42,7 @@ class Rigidbody : public Component {
 
   Vec3 velocity_{0.f};
   Vec3 lastPosition_{0.f};
+  float fallSpeed_ = 0.f;  // units per second, downward, while gravity pulls
   std::optional<Vec3> pendingPosition_;
   std::optional<Quat> pendingRotation_;
   PhysicsWorld* world_ = nullptr;  // while it is tracked there

@@ -41,15 +41,19 @@ const json* FindObject(const json& scene, const std::string& name) {
 
 engine::Vec3 Vec(const json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
 
-// Where the world scene's camera shows a world point, in pixels from the top left of the picture.
-engine::Vec2 PictureSpot(const json& scene, engine::Vec3 world) {
-  const json* cam = FindObject(scene, "Main Camera");
+// Where the game's camera showed a world point, in pixels from the top left of the picture: its
+// position as the run's state dump left it, its angle and lens from the camera rig's template.
+engine::Vec2 PictureSpot(const json& dump, engine::Vec3 world) {
+  const json* cam = FindObject(dump, "Main Camera");
+  EXPECT_NE(cam, nullptr);
+  const json rig = ReadJson(std::filesystem::path(HL_CONTENT_DIR) / "templates" / "camera" / "CameraRig.json");
+  const json& lens = rig["children"][0]["children"][0];
   engine::Runtime runtime;
   engine::Object& o = runtime.CreateObject("Camera");
-  o.transform().SetPosition(Vec((*cam)["position"]));
-  o.transform().SetEulerAngles(Vec((*cam)["rotation"]));
+  o.transform().SetPosition(cam ? Vec((*cam)["position"]) : engine::Vec3(0.f));
+  o.transform().SetEulerAngles(Vec(lens["rotation"]));
   auto& camera = o.AddComponent<engine::Camera>();
-  for (const json& c : (*cam)["components"])
+  for (const json& c : lens["components"])
     if (c["class"] == "Camera") camera.fieldOfView = c["fields"].value("fieldOfView", 60.f);
   engine::Screen::SetSize(kWidth, kHeight);
   const engine::Vec3 s = camera.WorldToScreenPoint(world);
@@ -96,10 +100,10 @@ TEST(WindowRun, TheFirstWorldIsDrawnWithItsObjectsAndTheStartScreen) {
   EXPECT_GT(colours.size(), 12u);
 
   // The wheat patch shows golden where the camera projects its middle; the island around it green.
-  const json scene = ReadJson(std::filesystem::path(HL_CONTENT_DIR) / "scenes" / "World_1.json");
-  const json* wheat = FindObject(scene, "Wheat");
+  const json dump = ReadJson(out / "w.json");
+  const json* wheat = FindObject(dump, "Wheat");
   ASSERT_NE(wheat, nullptr);
-  const engine::Vec2 spot = PictureSpot(scene, Vec((*wheat)["position"]) + engine::Vec3(0, 0.6f, 0));
+  const engine::Vec2 spot = PictureSpot(dump, Vec((*wheat)["position"]) + engine::Vec3(0, 0.3f, 0));
   const auto gold = at(static_cast<int>(spot.x), static_cast<int>(spot.y));
   EXPECT_GT(gold[0], gold[2] + 40) << "at " << spot.x << "," << spot.y;
   EXPECT_GT(gold[1], gold[2] + 40) << "at " << spot.x << "," << spot.y;

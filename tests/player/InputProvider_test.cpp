@@ -82,10 +82,11 @@ class JoystickContentTest : public testsupport::UiFixture {
   JoystickContentTest() {
     game::RegisterGameClasses(engine::ClassRegistry::Global());
     fs::remove_all(dir);
-    for (const char* part : {"player", "templates/player"}) {
-      fs::create_directories(dir / part);
-      fs::copy(fs::path(HL_CONTENT_DIR) / part, dir / part, fs::copy_options::recursive);
-    }
+    // The provider and the joystick's template, without the rest of the player's content.
+    fs::create_directories(dir / "player");
+    fs::create_directories(dir / "templates/player");
+    fs::copy(fs::path(HL_CONTENT_DIR) / "player/InputProvider.json", dir / "player");
+    fs::copy(fs::path(HL_CONTENT_DIR) / "templates/player/Joystick.json", dir / "templates/player");
     content = engine::Content::Load(dir, runtime, assets);
   }
   ~JoystickContentTest() override { fs::remove_all(dir); }

@@ -1,0 +1,12 @@
+#include "game/player/FootStepManager.h"
+
+#include "engine/render/ParticleSystem.h"
+
+namespace game {
+
+void FootStepManager::FootReach(int footIndex) {
+  if (footIndex < 0 || footIndex >= static_cast<int>(footPs.size())) return;
+  if (engine::ParticleSystem* ps = footPs[footIndex].get()) ps->Play(true);
+}
+
+}  // namespace game
