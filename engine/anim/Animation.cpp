@@ -8,8 +8,18 @@
 
 namespace engine {
 
+float Animation::Clip::Length() const {
+  if (const MotionClip* m = motion.get()) {
+    const float l = m->Length();
+    if (l > 0.f) return l;
+  }
+  return length;
+}
+
 void Animation::AddClip(std::string name, float seconds, std::vector<ClipEvent> events) {
   if (clip.empty()) clip = name;
+  for (BoundEntry& b : bound_)
+    if (b.name == name) b.trackCount = static_cast<std::size_t>(-1);  // bind again on its next frame
   for (Clip& c : clips)
     if (c.name == name) {
       c.length = seconds;
@@ -17,6 +27,15 @@ void Animation::AddClip(std::string name, float seconds, std::vector<ClipEvent> 
       return;
     }
   clips.push_back({std::move(name), seconds, std::move(events)});
+}
+
+void Animation::AddClip(std::string name, MotionClip& motion) {
+  AddClip(name, 0.f);
+  for (Clip& c : clips)
+    if (c.name == name) {
+      c.motion.Reset(&motion);
+      c.tracks.clear();
+    }
 }
 
 const Animation::Clip* Animation::FindClip(std::string_view name) const {
@@ -29,12 +48,43 @@ bool Animation::HasClip(std::string_view name) const { return FindClip(name) != 
 
 bool Animation::Play() { return Play(clip); }
 
+const Animation::Clip* Animation::Current() {
+  if (currentIndex_ < 0 || currentIndex_ >= static_cast<int>(clips.size()) || clips[currentIndex_].name != current_) {
+    const Clip* c = FindClip(current_);
+    currentIndex_ = c ? static_cast<int>(c - clips.data()) : -1;
+  }
+  return currentIndex_ >= 0 ? &clips[currentIndex_] : nullptr;
+}
+
 void Animation::Start(std::string_view name) {
   current_ = std::string(name);
   time_ = 0.f;
   playing_ = true;
   fresh_ = true;
   ++playback_;
+  currentIndex_ = -1;
+  currentBound_ = -1;
+  for (std::size_t i = 0; i < bound_.size(); ++i)
+    if (bound_[i].name == name) currentBound_ = static_cast<int>(i);
+}
+
+// A clip's parts are found on its first play; the binding is kept for later plays, and renewed when
+// the clip's tracks have changed in between.
+void Animation::WritePose(const Clip& c, float time) {
+  const ClipTracks tracks = c.Tracks();
+  if (currentBound_ < 0 || bound_[currentBound_].trackCount != tracks.size()) {
+    if (tracks.size() == 0 && currentBound_ < 0) return;
+    if (currentBound_ < 0) {
+      bound_.push_back({c.name, {}, 0});
+      currentBound_ = static_cast<int>(bound_.size()) - 1;
+    }
+    bound_[currentBound_].clip = bindings_.Bind(object(), tracks);
+    bound_[currentBound_].trackCount = tracks.size();
+  }
+  const BoundClip& bound = bound_[currentBound_].clip;
+  const float t = ClipSampleTime(time, c.Length(), false);
+  for (std::size_t i = 0; i < bound.channels.size(); ++i)
+    if (const int channel = bound.channels[i]; channel >= 0) bindings_.Write(channel, tracks[i].Sample(t));
 }
 
 // Asking for the clip that is already playing does not rewind it: callers that want a restart
@@ -64,20 +114,26 @@ void Animation::Rewind() {
 
 bool Animation::IsPlaying(std::string_view name) const { return playing_ && current_ == name; }
 
+void Animation::Update() {
+  if (!playing_) return;
+  Advance();
+  // The clip that plays now, or the one that just ended, held at its end.
+  if (const Clip* c = Current()) WritePose(*c, playing_ ? time_ : c->Length());
+}
+
 // Time that runs past a clip's end goes on into the next queued clip within the same frame, so a
 // queued sequence keeps its rhythm whatever the frame time. Each pass either stays inside a clip or
 // takes a clip off the queue, so the loop ends.
-void Animation::Update() {
-  if (!playing_) return;
+void Animation::Advance() {
   float remaining = runtime().time().deltaTime();
   for (;;) {
-    const Clip* c = FindClip(current_);
+    const Clip* c = Current();
     if (!c) {  // the clip was removed while it played
       playing_ = false;
       time_ = 0.f;
       return;
     }
-    const float length = c->length;
+    const float length = c->Length();
     const float from = time_;
     const float to = time_ + remaining;
     const bool ends = to >= length;
@@ -103,8 +159,12 @@ void Animation::Update() {
 // start another clip, after which the rest of this clip's events must not fire.
 bool Animation::FireEvents(const Clip& c, float from, float to) {
   std::vector<ClipEvent> due;
-  for (const ClipEvent& e : c.events)
-    if ((fresh_ ? e.time >= from : e.time > from) && e.time <= to) due.push_back(e);
+  const auto collect = [&](const std::vector<ClipEvent>& events) {
+    for (const ClipEvent& e : events)
+      if ((fresh_ ? e.time >= from : e.time > from) && e.time <= to) due.push_back(e);
+  };
+  if (const MotionClip* m = c.motion.get()) collect(m->events);
+  collect(c.events);
   fresh_ = false;
   std::stable_sort(due.begin(), due.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
   const unsigned playback = playback_;

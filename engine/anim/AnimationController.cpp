@@ -9,6 +9,14 @@
 
 namespace engine {
 
+float AnimatorState::Length() const {
+  if (const MotionClip* m = motion.get()) {
+    const float l = m->Length();
+    if (l > 0.f) return l;
+  }
+  return length;
+}
+
 AnimatorParameter* AnimationController::Find(std::string_view name) {
   for (AnimatorParameter& p : parameters)
     if (p.name == name) return &p;
@@ -70,10 +78,12 @@ AnimatorStateInfo AnimationController::GetCurrentStateInfo(int layer) const {
     return {};
   }
   const AnimatorState& s = layers[layer].states[running_[layer].state];
-  return {s.name, s.length, s.length > 0.f ? running_[layer].time / s.length : 1.f};
+  const float length = s.Length();
+  return {s.name, length, length > 0.f ? running_[layer].time / length : 1.f};
 }
 
 void AnimationController::Notify(int layer, Hook hook) {
+  if (behaviours_.empty()) return;
   const AnimatorStateInfo info = GetCurrentStateInfo(layer);
   for (Attached& a : behaviours_) {
     if (a.layer != layer || a.state != info.name) continue;
@@ -89,9 +99,33 @@ void AnimationController::Exit(int layer) {
   if (running_[layer].state >= 0) Notify(layer, Hook::Exit);
 }
 
+// The fade fields are left as they are: the caller has set up (or cleared) the fade into the state.
 void AnimationController::Enter(int layer, int state, float time) {
-  running_[layer] = {state, time, true};
+  LayerPlayback& run = running_[layer];
+  run.state = state;
+  run.time = time;
+  run.fresh = true;
   Notify(layer, Hook::Enter);
+}
+
+// A fade starts from the live state being left; when it cuts another fade short, from the pose the
+// layer showed last, so the figure never jumps.
+void AnimationController::BeginFade(int layer, float duration) {
+  LayerPlayback& run = running_[layer];
+  if (duration <= 0.f || run.state < 0) {
+    run.fadeFrom = PoseMixer::FadeFrom::None;
+    return;
+  }
+  if (run.fadeFrom != PoseMixer::FadeFrom::None) {
+    mixer_.Freeze(layer);
+    run.fadeFrom = PoseMixer::FadeFrom::Frozen;
+  } else {
+    run.fadeFrom = PoseMixer::FadeFrom::State;
+    run.fromState = run.state;
+    run.fromTime = run.time;
+  }
+  run.fade = 0.f;
+  run.fadeDuration = duration;
 }
 
 bool AnimationController::Play(std::string_view state, int layer, float normalizedTime) {
@@ -101,12 +135,30 @@ bool AnimationController::Play(std::string_view state, int layer, float normaliz
   if (it == states.end()) return false;
   running_.resize(layers.size());
   Exit(layer);
-  Enter(layer, static_cast<int>(it - states.begin()), std::max(0.f, normalizedTime) * it->length);
+  running_[layer].fadeFrom = PoseMixer::FadeFrom::None;
+  Enter(layer, static_cast<int>(it - states.begin()), std::max(0.f, normalizedTime) * it->Length());
   return true;
 }
 
-bool AnimationController::Holds(const AnimatorCondition& c) const {
-  const float v = GetFloat(c.parameter);
+bool AnimationController::CrossFade(std::string_view state, float duration, int layer) {
+  if (layer < 0 || layer >= static_cast<int>(layers.size())) return false;
+  const auto& states = layers[layer].states;
+  const auto it = std::find_if(states.begin(), states.end(), [&](const AnimatorState& s) { return s.name == state; });
+  if (it == states.end()) return false;
+  running_.resize(layers.size());
+  BeginFade(layer, duration);
+  Exit(layer);
+  Enter(layer, static_cast<int>(it - states.begin()), 0.f);
+  return true;
+}
+
+bool AnimationController::IsInTransition(int layer) const {
+  return layer >= 0 && layer < static_cast<int>(running_.size()) &&
+         running_[layer].fadeFrom != PoseMixer::FadeFrom::None;
+}
+
+bool AnimationController::Holds(const AnimatorCondition& c, int parameter) const {
+  const float v = parameter >= 0 && parameter < static_cast<int>(parameters.size()) ? parameters[parameter].value : 0.f;
   switch (c.mode) {
     case AnimatorConditionMode::If: return v != 0.f;
     case AnimatorConditionMode::IfNot: return v == 0.f;
@@ -126,18 +178,22 @@ void AnimationController::FireEvents(int layer, float from, float to) {
   const bool fresh = run.fresh;
   run.fresh = false;
   std::vector<std::pair<float, ClipEvent>> due;
-  const float len = s.length;
-  for (const ClipEvent& e : s.events) {
-    if (s.loop && len > 0.f) {
-      for (float base = std::floor(from / len) * len; base <= to; base += len) {
-        const float t = base + std::min(e.time, len);
+  const float len = s.Length();
+  const auto collect = [&](const std::vector<ClipEvent>& events) {
+    for (const ClipEvent& e : events) {
+      if (s.loop && len > 0.f) {
+        for (float base = std::floor(from / len) * len; base <= to; base += len) {
+          const float t = base + std::min(e.time, len);
+          if ((fresh ? t >= from : t > from) && t <= to) due.emplace_back(t, e);
+        }
+      } else {
+        const float t = std::min(e.time, len);
         if ((fresh ? t >= from : t > from) && t <= to) due.emplace_back(t, e);
       }
-    } else {
-      const float t = std::min(e.time, len);
-      if ((fresh ? t >= from : t > from) && t <= to) due.emplace_back(t, e);
     }
-  }
+  };
+  if (const MotionClip* m = s.motion.get()) collect(m->events);
+  collect(s.events);
   std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const int state = run.state;
   for (const auto& [t, e] : due) {
@@ -149,41 +205,135 @@ void AnimationController::FireEvents(int layer, float from, float to) {
 // The first transition whose exit time has come and whose conditions all hold is taken, at most
 // one a frame; the triggers it tested are used up by it.
 bool AnimationController::TakeTransition(int layer) {
-  const AnimatorState& s = layers[layer].states[running_[layer].state];
-  const float normalized = GetCurrentStateInfo(layer).normalizedTime;
-  for (const AnimatorTransition& t : s.transitions) {
+  const LayerPlayback& run = running_[layer];
+  const AnimatorState& s = layers[layer].states[run.state];
+  // Transitions or conditions added since the names were looked up are looked up first.
+  bool stale = bound_[layer][run.state].transitions.size() != s.transitions.size();
+  for (std::size_t i = 0; !stale && i < s.transitions.size(); ++i)
+    stale = bound_[layer][run.state].transitions[i].parameters.size() != s.transitions[i].conditions.size();
+  if (stale) Rebind();
+  const BoundState& bs = bound_[layer][run.state];
+  const float length = s.Length();
+  const float normalized = length > 0.f ? run.time / length : 1.f;
+  for (std::size_t i = 0; i < s.transitions.size(); ++i) {
+    const AnimatorTransition& t = s.transitions[i];
+    const BoundTransition& bt = bs.transitions[i];
+    if (bt.target < 0) continue;
     if (!t.hasExitTime && t.conditions.empty()) continue;  // would never leave the target state
     if (t.hasExitTime && normalized < t.exitTime) continue;
-    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return Holds(c); })) continue;
-    const auto& states = layers[layer].states;
-    const auto to = std::find_if(states.begin(), states.end(), [&](const AnimatorState& x) { return x.name == t.to; });
-    if (to == states.end()) continue;
-    for (const AnimatorCondition& c : t.conditions)
-      if (AnimatorParameter* p = Find(c.parameter); p && p->type == AnimatorParameterType::Trigger) p->value = 0.f;
-    const int target = static_cast<int>(to - states.begin());
+    bool all = true;
+    for (std::size_t c = 0; c < t.conditions.size() && all; ++c) all = Holds(t.conditions[c], bt.parameters[c]);
+    if (!all) continue;
+    for (const int p : bt.parameters)
+      if (p >= 0 && parameters[p].type == AnimatorParameterType::Trigger) parameters[p].value = 0.f;
+    BeginFade(layer, t.duration);
     Exit(layer);
-    Enter(layer, target, 0.f);
+    Enter(layer, bt.target, 0.f);
     return true;
   }
   return false;
 }
 
+bool AnimationController::IsBound() const {
+  if (bound_.size() != layers.size() || boundParameters_ != parameters.size()) return false;
+  for (std::size_t l = 0; l < layers.size(); ++l)
+    if (bound_[l].size() != layers[l].states.size()) return false;
+  return true;
+}
+
+// Names are looked up here once, so that a frame compares no strings: transition targets, condition
+// parameters and the parts each state's tracks drive.
+void AnimationController::Rebind() {
+  bound_.assign(layers.size(), {});
+  boundParameters_ = parameters.size();
+  for (std::size_t l = 0; l < layers.size(); ++l) {
+    const auto& states = layers[l].states;
+    bound_[l].resize(states.size());
+    for (std::size_t si = 0; si < states.size(); ++si) {
+      const AnimatorState& s = states[si];
+      BoundState& b = bound_[l][si];
+      const ClipTracks tracks = s.Tracks();
+      b.clip = bindings_.Bind(object(), tracks);
+      b.trackCount = tracks.size();
+      for (const AnimatorTransition& t : s.transitions) {
+        BoundTransition bt;
+        const auto to = std::find_if(states.begin(), states.end(), [&](const AnimatorState& x) { return x.name == t.to; });
+        bt.target = to == states.end() ? -1 : static_cast<int>(to - states.begin());
+        for (const AnimatorCondition& c : t.conditions) {
+          const AnimatorParameter* p = Find(c.parameter);
+          bt.parameters.push_back(p ? static_cast<int>(p - parameters.data()) : -1);
+        }
+        b.transitions.push_back(std::move(bt));
+      }
+    }
+  }
+  mixer_.Resize(bindings_, static_cast<int>(layers.size()));
+}
+
+void AnimationController::ApplyPose() {
+  if (bindings_.size() == 0) return;
+  // Tracks changed since they were bound (a state given new ones) are bound again first.
+  for (std::size_t l = 0; l < layers.size(); ++l) {
+    const LayerPlayback& run = running_[l];
+    if ((run.state >= 0 && layers[l].states[run.state].Tracks().size() != bound_[l][run.state].trackCount) ||
+        (run.fadeFrom == PoseMixer::FadeFrom::State &&
+         layers[l].states[run.fromState].Tracks().size() != bound_[l][run.fromState].trackCount)) {
+      Rebind();
+      break;
+    }
+  }
+  mixer_.Begin();
+  for (std::size_t l = 0; l < layers.size(); ++l) {
+    const LayerPlayback& run = running_[l];
+    if (run.state < 0) continue;
+    const AnimatorState& s = layers[l].states[run.state];
+    const ClipTracks toTracks = s.Tracks();
+    const PoseMixer::Sampled to{&toTracks, &bound_[l][run.state].clip, ClipSampleTime(run.time, s.Length(), s.loop)};
+    ClipTracks fromTracks;
+    PoseMixer::Sampled from;
+    if (run.fadeFrom == PoseMixer::FadeFrom::State) {
+      const AnimatorState& f = layers[l].states[run.fromState];
+      fromTracks = f.Tracks();
+      from = {&fromTracks, &bound_[l][run.fromState].clip, ClipSampleTime(run.fromTime, f.Length(), f.loop)};
+    }
+    const float fade = run.fadeFrom == PoseMixer::FadeFrom::None ? 1.f : Clamp01(run.fade / run.fadeDuration);
+    mixer_.Layer(static_cast<int>(l), run.fadeFrom, from, to, fade, layers[l].weight);
+  }
+  mixer_.Write(bindings_);
+}
+
 void AnimationController::Update() {
   running_.resize(layers.size());
+  if (!IsBound()) Rebind();
   const float dt = runtime().time().deltaTime();
   for (int l = 0; l < static_cast<int>(layers.size()); ++l) {
-    if (layers[l].states.empty()) continue;
-    if (running_[l].state < 0 || running_[l].state >= static_cast<int>(layers[l].states.size())) Enter(l, 0, 0.f);
+    if (layers[l].states.empty()) {
+      running_[l].state = -1;
+      continue;
+    }
+    const int count = static_cast<int>(layers[l].states.size());
+    if (running_[l].state < 0 || running_[l].state >= count) {
+      running_[l].fadeFrom = PoseMixer::FadeFrom::None;
+      Enter(l, 0, 0.f);
+    }
     LayerPlayback& run = running_[l];
+    if (run.fadeFrom != PoseMixer::FadeFrom::None) {
+      run.fromTime += dt;
+      run.fade += dt;
+      if (run.fade >= run.fadeDuration || (run.fadeFrom == PoseMixer::FadeFrom::State && run.fromState >= count))
+        run.fadeFrom = PoseMixer::FadeFrom::None;
+    }
     const AnimatorState& s = layers[l].states[run.state];
+    const float length = s.Length();
     const float from = run.time;
     run.time += dt;
     // A state that does not loop fires its end events (even those placed past the end) on reaching it.
-    const float to = !s.loop && run.time >= s.length ? std::numeric_limits<float>::infinity() : run.time;
-    if (from <= s.length || s.loop || run.fresh) FireEvents(l, from, to);
+    const float to = !s.loop && run.time >= length ? std::numeric_limits<float>::infinity() : run.time;
+    if (from <= length || s.loop || run.fresh) FireEvents(l, from, to);
     Notify(l, Hook::Update);
     TakeTransition(l);
   }
+  ApplyPose();
 }
 
 }  // namespace engine

@@ -1,13 +1,24 @@
 #pragma once
-// A state-machine animation controller: parameters, weighted layers of timed states (seconds), transitions, behaviours.
+// A state-machine animation controller: parameters, weighted layers of timed states (seconds) that
+// key the object's parts, transitions with cross-fades, behaviours.
+//
+// Every frame each layer's current state (cross-fading from the previous one) is laid over what the
+// layers below wrote, by the layer's weight; parts that no current state keys go back to the values
+// they had when the controller first bound its tracks.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationBindings.h"
+#include "engine/anim/AnimationTrack.h"
 #include "engine/anim/ClipEvent.h"
+#include "engine/anim/ClipTracks.h"
+#include "engine/anim/MotionClip.h"
+#include "engine/anim/PoseMixer.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -34,14 +45,21 @@ struct AnimatorTransition {
   std::vector<AnimatorCondition> conditions;  // all must hold
   bool hasExitTime = false;
   float exitTime = 1.f;  // normalized time (1 = one full length) the state must reach first
+  float duration = 0.f;  // seconds of cross-fade into the next state (0: at once)
 };
 
 struct AnimatorState {
   std::string name;
-  float length = 1.f;  // seconds
-  bool loop = false;
+  float length = 1.f;  // seconds, unless the motion gives its own
+  bool loop = false;   // wraps; otherwise holds its last pose
   std::vector<ClipEvent> events;  // times in seconds into the state
   std::vector<AnimatorTransition> transitions;
+  Ref<MotionClip> motion{};              // shared tracks and events, played with the state's own
+  std::vector<AnimationTrack> tracks{};  // the state's own tracks
+
+  // Seconds: the motion's length when it has one, else `length`.
+  float Length() const;
+  ClipTracks Tracks() const { return {motion.get(), tracks}; }
 };
 
 struct AnimatorLayer {
@@ -90,11 +108,21 @@ class AnimationController : public Component {
 
   // Plays the named state of the layer from that normalized time; false for an unknown state or layer.
   bool Play(std::string_view state, int layer = 0, float normalizedTime = 0.f);
+  // As Play from the start, fading from the layer's pose over `duration` seconds.
+  bool CrossFade(std::string_view state, float duration, int layer = 0);
+  // True while the layer fades from its previous state.
+  bool IsInTransition(int layer) const;
   // The layer's current state; empty for an unknown layer.
   AnimatorStateInfo GetCurrentStateInfo(int layer) const;
 
   // Attaches a behaviour to the named state of the layer (kept for the controller's life).
   void AddBehaviour(int layer, std::string state, std::unique_ptr<StateBehaviour> behaviour);
+
+  // Finds the parts that the tracks name again (after parts were added or replaced); parts found
+  // before keep their rest values. Tracks are bound on the first frame by themselves.
+  void Rebind();
+  // The parts the tracks drive; paths that found nothing are in missingPaths().
+  const AnimationBindings& bindings() const { return bindings_; }
 
   void Update() override;
 
@@ -103,6 +131,21 @@ class AnimationController : public Component {
     int state = -1;
     float time = 0.f;  // seconds into the state
     bool fresh = true; // events at the current time not fired yet
+    PoseMixer::FadeFrom fadeFrom = PoseMixer::FadeFrom::None;
+    int fromState = -1;       // the state faded from (FadeFrom::State)
+    float fromTime = 0.f;     // seconds into it
+    float fade = 0.f;         // seconds into the fade
+    float fadeDuration = 0.f;
+  };
+  // Names resolved once: a transition's target state and its conditions' parameters (-1: unknown).
+  struct BoundTransition {
+    int target = -1;
+    std::vector<int> parameters;
+  };
+  struct BoundState {
+    BoundClip clip;
+    std::size_t trackCount = 0;
+    std::vector<BoundTransition> transitions;
   };
   struct Attached {
     int layer;
@@ -113,7 +156,10 @@ class AnimationController : public Component {
   AnimatorParameter* Find(std::string_view name);
   const AnimatorParameter* Find(std::string_view name) const;
   ParameterResult Set(std::string_view name, AnimatorParameterType type, float value);
-  bool Holds(const AnimatorCondition& c) const;
+  bool Holds(const AnimatorCondition& c, int parameter) const;
+  bool IsBound() const;
+  void BeginFade(int layer, float duration);
+  void ApplyPose();
   void Enter(int layer, int state, float time);
   void Exit(int layer);
   enum class Hook { Enter, Update, Exit };
@@ -123,6 +169,10 @@ class AnimationController : public Component {
 
   std::vector<LayerPlayback> running_;
   std::vector<Attached> behaviours_;
+  std::vector<std::vector<BoundState>> bound_;  // by layer and state
+  std::size_t boundParameters_ = 0;
+  AnimationBindings bindings_;
+  PoseMixer mixer_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationController.h"
+#include "engine/anim/MotionClip.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/audio/AudioClassRegistration.h"
 #include "engine/assets/EnumRegistry.h"
@@ -38,13 +39,16 @@ void RegisterAnimationControllerClasses(ClassRegistry& r) {
       .Field("to", &AnimatorTransition::to)
       .Field("conditions", &AnimatorTransition::conditions)
       .Field("hasExitTime", &AnimatorTransition::hasExitTime)
-      .Field("exitTime", &AnimatorTransition::exitTime);
+      .Field("exitTime", &AnimatorTransition::exitTime)
+      .Field("duration", &AnimatorTransition::duration);
   r.Register<AnimatorState>("AnimatorState")
       .Field("name", &AnimatorState::name)
       .Field("length", &AnimatorState::length)
       .Field("loop", &AnimatorState::loop)
       .Field("events", &AnimatorState::events)
-      .Field("transitions", &AnimatorState::transitions);
+      .Field("transitions", &AnimatorState::transitions)
+      .Field("motion", &AnimatorState::motion)
+      .Field("tracks", &AnimatorState::tracks);
   r.Register<AnimatorLayer>("AnimatorLayer")
       .Field("name", &AnimatorLayer::name)
       .Field("weight", &AnimatorLayer::weight)
@@ -60,10 +64,17 @@ void RegisterAnimationControllerClasses(ClassRegistry& r) {
 void RegisterEngineClasses(ClassRegistry& r) {
   RegisterPhysicsClasses(r);
   RegisterUiClasses(r);
+  r.Register<MotionClip>("MotionClip")
+      .Base<DataAsset>()
+      .Field("length", &MotionClip::length)
+      .Field("tracks", &MotionClip::tracks)
+      .Field("events", &MotionClip::events);
   r.Register<Animation::Clip>("AnimationClip")
       .Field("name", &Animation::Clip::name)
       .Field("length", &Animation::Clip::length)
-      .Field("events", &Animation::Clip::events);
+      .Field("events", &Animation::Clip::events)
+      .Field("motion", &Animation::Clip::motion)
+      .Field("tracks", &Animation::Clip::tracks);
   r.Register<Animation>("Animation")
       .Base<Component>()
       .Field("clips", &Animation::clips)

@@ -1,0 +1,60 @@
+#pragma once
+// Blends an animation controller's layers into one pose a frame: every channel starts at its rest
+// value, each layer lays its state (cross-fading from the one before) over what the layers below
+// wrote, with its weight, and the result is written to the objects.
+//
+// Each frame: Begin(), then Layer(...) for every layer in order, then Write(). Buffers are sized by
+// Resize() once the channels are bound; a frame allocates nothing.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/AnimationBindings.h"
+#include "engine/anim/ClipTracks.h"
+
+namespace engine {
+
+// a to b by t (0..1) as the property blends: positions and scales straight, rotations along the
+// shorter arc, active flags switch at the halfway point.
+Vec4 MixPose(TrackProperty property, Vec4 a, Vec4 b, float t);
+
+class PoseMixer {
+ public:
+  // A state's tracks sampled at a time (seconds into its clip).
+  struct Sampled {
+    const ClipTracks* tracks = nullptr;
+    const BoundClip* bound = nullptr;
+    float time = 0.f;
+  };
+  // What a layer fades from: nothing, a live state, or the layer's pose when a fade was cut short.
+  enum class FadeFrom : std::uint8_t { None, State, Frozen };
+
+  void Resize(const AnimationBindings& bindings, int layers);
+  void Begin();
+  // Lays one layer over the pose: `to` blended from `from` by fade (0: all from, 1: all to), then
+  // the result over the pose below by weight (0..1). Tracks that neither keys are left alone.
+  void Layer(int layer, FadeFrom fromKind, const Sampled& from, const Sampled& to, float fade, float weight);
+  // Keeps the layer's last pose to fade from (FadeFrom::Frozen), when a new fade cuts one short.
+  void Freeze(int layer);
+  void Write(const AnimationBindings& bindings) const;
+
+  // The pose of a channel as blended so far this frame.
+  Vec4 value(std::size_t channel) const { return pose_[channel]; }
+
+ private:
+  struct LayerPose {
+    std::vector<Vec4> out;        // the layer's own values (before its weight) by channel
+    std::vector<int> keyed;       // the channels it set last
+    std::vector<Vec4> frozen;     // a kept pose to fade from
+    std::vector<int> frozenKeyed;
+  };
+  void Mark(std::vector<std::uint32_t>& marks, int channel, LayerPose& layer);
+
+  std::vector<TrackProperty> properties_;
+  std::vector<Vec4> rest_, pose_, from_, to_;
+  std::vector<std::uint32_t> fromMark_, toMark_, keyedMark_;
+  std::vector<LayerPose> layers_;
+  std::uint32_t stamp_ = 0;
+};
+
+}  // namespace engine
