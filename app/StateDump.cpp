@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/items/InventoryDump.h"
 #include "game/player/CharacterMotor.h"
 #include "game/player/PlayerController.h"
 
@@ -65,6 +66,7 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   DumpObjects(runtime.persistentScene(), objects);
   DumpObjects(scene, objects);
   dump["objects"] = objects;
+  dump["inventories"] = game::DumpInventories();
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 

@@ -26,7 +26,7 @@ struct MeshVertex {
 };
 
 // An axis-aligned box (world units).
-struct Bounds {
+struct MeshBounds {
   Vec3 min{0.f};
   Vec3 max{0.f};
   Vec3 center() const { return (min + max) * 0.5f; }
@@ -41,7 +41,7 @@ struct Bounds {
 // cross(b - a, c - a).
 struct MeshData {
   std::vector<MeshVertex> vertices;
-  Bounds bounds;
+  MeshBounds bounds;
   std::size_t triangleCount() const { return vertices.size() / 3; }
 };
 

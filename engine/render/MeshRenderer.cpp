@@ -37,10 +37,10 @@ Mat4 MeshRenderer::meshToLocalMatrix() const {
 
 Mat4 MeshRenderer::meshToWorldMatrix() const { return transform().localToWorldMatrix() * meshToLocalMatrix(); }
 
-Bounds MeshRenderer::worldBounds() const {
-  const Bounds local = MeshCache::Global().Get(meshKey()).bounds;
+MeshBounds MeshRenderer::worldBounds() const {
+  const MeshBounds local = MeshCache::Global().Get(meshKey()).bounds;
   const Mat4 m = meshToWorldMatrix();
-  Bounds out{Vec3(1e30f), Vec3(-1e30f)};
+  MeshBounds out{Vec3(1e30f), Vec3(-1e30f)};
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 p{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
                  corner & 4 ? local.max.z : local.min.z};

@@ -33,7 +33,7 @@ class MeshRenderer : public Renderer {
   Mat4 meshToLocalMatrix() const;
   Mat4 meshToWorldMatrix() const;
   // The world box around the drawn mesh.
-  Bounds worldBounds() const;
+  MeshBounds worldBounds() const;
 
   // Appends an overlay; RemoveOverlay takes out every entry of that material.
   void AddOverlay(Material& overlay) { overlays.emplace_back(&overlay); }

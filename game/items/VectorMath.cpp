@@ -13,4 +13,9 @@ engine::Vec3 VectorMath::TriLerp(engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 
   return a + (b - a) * u;
 }
 
+engine::Vec3 VectorMath::NormalizedOrZero(engine::Vec3 v) {
+  const float length = glm::length(v);
+  return length > 1e-6f ? v / length : engine::Vec3(0.f);
+}
+
 }  // namespace game

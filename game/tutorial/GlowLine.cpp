@@ -43,7 +43,7 @@ void GlowLine::Glow() {
 // The bounds are taken once, from the first renderer; the rectangle is projected anew each frame
 // because the camera may move. Values are written at the end of the frame, for the next drawing.
 engine::Sequence GlowLine::Sweep() {
-  const engine::Bounds bounds = renderers.front()->worldBounds();
+  const engine::MeshBounds bounds = renderers.front()->worldBounds();
   const engine::Vec2 start{1.f, -1.f};
   const engine::Vec2 end{-1.f, 1.f};
   float t = 0.f;
@@ -58,7 +58,7 @@ engine::Sequence GlowLine::Sweep() {
 }
 
 // The viewport rectangle around the eight corners of the bounds; zero (no glow) without a camera.
-engine::Vec4 GlowLine::ScreenBound(const engine::Bounds& bounds) const {
+engine::Vec4 GlowLine::ScreenBound(const engine::MeshBounds& bounds) const {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return engine::Vec4(0.f);
   engine::Vec2 lo{0.f}, hi{0.f};

@@ -41,7 +41,7 @@ class GlowLine : public engine::Component {
 
  private:
   engine::Sequence Sweep();
-  engine::Vec4 ScreenBound(const engine::Bounds& bounds) const;
+  engine::Vec4 ScreenBound(const engine::MeshBounds& bounds) const;
 
   std::unique_ptr<engine::Material> glowmat_;
 };

@@ -44,9 +44,9 @@ class CharacterModelTest : public testsupport::CharacterModelFixture {
 TEST_F(CharacterModelTest, TheFigureStandsOnItsFeetFacingForwardWithItsPointsInPlace) {
   Frame();
   EXPECT_TRUE(anim.bindings().missingPaths().empty());
-  engine::Bounds box{Vec3(1e9f), Vec3(-1e9f)};
+  engine::MeshBounds box{Vec3(1e9f), Vec3(-1e9f)};
   for (engine::MeshRenderer* r : model.GetComponentsInChildren<engine::MeshRenderer>()) {
-    const engine::Bounds b = r->worldBounds();
+    const engine::MeshBounds b = r->worldBounds();
     box.Encapsulate(b.min);
     box.Encapsulate(b.max);
   }

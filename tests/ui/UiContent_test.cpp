@@ -33,7 +33,7 @@ class UiContentTest : public testsupport::PanelFixture {
     game::RegisterGameClasses(engine::ClassRegistry::Global());
     // Only the files this subsystem needs, so that the test says something about them alone.
     fs::remove_all(dir);
-    for (const char* part : {"framework", "ui", "templates/ui"}) {
+    for (const char* part : {"framework", "ui", "templates/ui", "items", "templates/items", "Materials", "audio"}) {
       fs::create_directories(dir / part);
       fs::copy(fs::path(HL_CONTENT_DIR) / part, dir / part, fs::copy_options::recursive);
     }

@@ -59,7 +59,7 @@ void QuadPass::DrawShadows(PassContext& ctx) {
   const RenderSettings& s = ctx.settings;
   for (const MeshRenderer* r : MeshRenderer::Enabled()) {
     if (!r->castShadow) continue;
-    const Bounds b = r->worldBounds();
+    const MeshBounds b = r->worldBounds();
     const Vec3 c = b.center();
     float ground = b.min.y;
     if (ctx.groundProbe) {

@@ -1,0 +1,42 @@
+#include "game/items/Container.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemType.h"
+#include "game/items/PickupItem_Item.h"
+
+namespace game {
+
+engine::Vec3 Container::BasePos() const { return transform().position() + engine::kUp * 1.2f; }
+
+bool Container::HasStoreSpace() const { return Inventory && Inventory->HasSpace(); }
+
+bool Container::PickItem(PickupItem_Item& item) {
+  if (!HasStoreSpace() || !item.type) return false;
+  Inventory->TryAdd(*item.type, 1);
+  StartSequence(Pull(engine::Ref<PickupItem_Item>(item)));
+  return true;
+}
+
+// A straight line to a point 1 unit above where the carrier is now, so the pickup chases a walking
+// player. The pull is the carrier's own sequence: the pickup is only moved, and goes back to its
+// pool at the end. A pickup switched off on the way (its scene going) is simply dropped.
+engine::Sequence Container::Pull(engine::Ref<PickupItem_Item> item) {
+  const engine::Vec3 start = item->transform().position();
+  ItemType& type = *item->type;
+  float elapsed = 0.f;
+  while (elapsed < pickDuration) {
+    if (!item || !item->object().activeInHierarchy()) co_return;
+    elapsed = std::min(elapsed + runtime().time().deltaTime(), pickDuration);
+    const float u = std::clamp(elapsed / pickDuration, 0.f, 1.f);
+    item->transform().SetPosition(start + (transform().position() + engine::kUp - start) * u);
+    co_await engine::EndOfFrame{};
+  }
+  if (item) item->Deactive();
+  ItemPickEvent.Invoke(type);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// The player's carrier: owns the carried Inventory and pulls collected pickups in. Pickups find it
+// through colliders tagged "Catcher" on its object or its children.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
+
+namespace game {
+
+class Inventory;
+class ItemType;
+class PickupItem_Item;
+
+class Container : public engine::Component {
+ public:
+  // What the player carries.
+  engine::Ref<game::Inventory> Inventory;
+  // Seconds a collected pickup takes to fly into the carrier.
+  float pickDuration = 0.25f;
+  // A collected pickup has arrived (its unit was counted when it was taken).
+  engine::Event<ItemType&> ItemPickEvent;
+
+  // Where item flights leaving the carrier start: 1.2 units above it.
+  engine::Vec3 BasePos() const;
+  bool HasStoreSpace() const;
+
+  // Takes one unit of the pickup's type into Inventory and pulls the pickup in; false (nothing
+  // taken) when the inventory has no free space or the pickup has no type.
+  virtual bool PickItem(PickupItem_Item& item);
+
+ private:
+  engine::Sequence Pull(engine::Ref<PickupItem_Item> item);
+};
+
+}  // namespace game
