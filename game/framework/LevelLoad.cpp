@@ -54,6 +54,16 @@ void LevelLoad::Awake() {
 void LevelLoad::Start() {
   object().KeepAcrossLoads();
   if (runtime().activeScene().buildIndex() == 1) LoadLevel(CurrentSceneIndex);
+  StartSequence(Autosave());
+}
+
+// A crash, a kill or a flat battery gives the game no last frame to save in, so the broadcast also
+// runs every AutosaveInterval seconds of play: at most that much progress can be lost.
+engine::Sequence LevelLoad::Autosave() {
+  for (;;) {
+    co_await engine::WaitSeconds(AutosaveInterval);
+    CallSave(false);
+  }
 }
 
 void LevelLoad::OnDestroy() {

@@ -19,6 +19,7 @@ class LevelLoad : public engine::Component {
   static constexpr const char* FirstOpenKey = "firstOpen_date";
   static constexpr int StartScene = 2;
   static constexpr float SceneChangeDelay = 0.35f;  // seconds before a requested scene loads
+  static constexpr float AutosaveInterval = 10.f;  // seconds of play between two save broadcasts
 
   static LevelLoad* instance;
   static int CurrentSceneIndex;
@@ -54,6 +55,7 @@ class LevelLoad : public engine::Component {
 
  private:
   engine::Sequence ChangeScene(int index);
+  engine::Sequence Autosave();
 };
 
 }  // namespace game

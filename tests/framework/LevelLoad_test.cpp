@@ -152,6 +152,16 @@ TEST_F(LevelLoadTest, FocusLossAndPauseEachRunTheBroadcastAndCommit) {
   EXPECT_EQ(worldSaves[2], 2);
 }
 
+TEST_F(LevelLoadTest, TheBroadcastAlsoRunsEveryAutosaveIntervalOfPlay) {
+  Launch();
+  UntilWorld();  // half a second of the first interval
+  Frames(static_cast<int>(LevelLoad::AutosaveInterval * 60.f) - 30 + 2);
+  EXPECT_EQ(worldSaves[2], 1);
+  EXPECT_FALSE(store->HasPendingChanges()) << "an autosave commits like any broadcast";
+  Frames(static_cast<int>(LevelLoad::AutosaveInterval * 60.f));
+  EXPECT_EQ(worldSaves[2], 2);
+}
+
 TEST_F(LevelLoadTest, OnlyTheCurrentWorldsSaversHearTheBroadcast) {
   Launch();
   UntilWorld();
