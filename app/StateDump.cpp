@@ -8,6 +8,7 @@
 #include "game/items/InventoryDump.h"
 #include "game/player/CharacterMotor.h"
 #include "game/player/PlayerController.h"
+#include "game/world/WorldDump.h"
 
 namespace app {
 
@@ -22,7 +23,9 @@ void DumpObjects(const engine::Scene& scene, json& out) {
     if (!o.activeInHierarchy()) return;
     json comps = json::array();
     for (const auto& c : o.components()) comps.push_back(std::string(c->ClassName()));
-    out.push_back({{"name", o.name()}, {"position", Vec(o.transform().position())}, {"components", comps}});
+    json entry = {{"name", o.name()}, {"position", Vec(o.transform().position())}, {"components", comps}};
+    if (json minable = game::MinableState(o); !minable.is_null()) entry["minable"] = std::move(minable);
+    out.push_back(std::move(entry));
   });
 }
 
@@ -67,6 +70,7 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   DumpObjects(scene, objects);
   dump["objects"] = objects;
   dump["inventories"] = game::DumpInventories();
+  dump["tools"] = game::DumpTools();
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 

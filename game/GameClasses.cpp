@@ -11,8 +11,10 @@
 #include "game/framework/PoolClasses.h"
 #include "game/items/ItemsClasses.h"
 #include "game/player/PlayerClasses.h"
+#include "game/player/ToolClasses.h"
 #include "game/tutorial/TutorialClasses.h"
 #include "game/ui/UiClasses.h"
+#include "game/world/WorldClasses.h"
 
 namespace game {
 
@@ -30,6 +32,8 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterItemsClasses(registry);
   RegisterCameraClasses(registry);
   RegisterPlayerClasses(registry);
+  RegisterToolClasses(registry);
+  RegisterWorldClasses(registry);
 }
 
 }  // namespace game

@@ -61,6 +61,13 @@ bool IsRecord(std::type_index type) {
   return info && info->kind == ClassInfo::Kind::Record;
 }
 
+bool CopyRecordFields(void* dst, const void* src, std::type_index type, const RemapTable& remap) {
+  const ClassInfo* info = ClassRegistry::Global().Find(type);
+  if (!info || info->kind != ClassInfo::Kind::Record) return false;
+  for (const auto& f : info->fields) f.copy(dst, src, remap);
+  return true;
+}
+
 void ReadRecord(void* out, std::type_index type, const json& j, LoadContext& ctx) {
   const ClassInfo* info = ClassRegistry::Global().Find(type);
   if (!info || info->kind != ClassInfo::Kind::Record) ctx.Fail("this kind of field cannot be set from content");

@@ -43,6 +43,9 @@ nlohmann::json WriteEnum(long long value, std::type_index type);
 void ReadRecord(void* out, std::type_index type, const nlohmann::json& j, LoadContext& ctx);
 nlohmann::json WriteRecord(const void* in, std::type_index type, const WriteContext& wc);
 bool IsRecord(std::type_index type);
+// Copies the registered fields of a record through their own traits, so references inside it to a
+// template's parts are remapped to the copy's; false (nothing done) for a type that is no record.
+bool CopyRecordFields(void* dst, const void* src, std::type_index type, const RemapTable& remap);
 
 void ReadAssetRef(Trackable*& out, const std::type_info& want, const nlohmann::json& j, LoadContext& ctx,
                   Trackable* (*cast)(DataAsset*));
@@ -72,8 +75,14 @@ concept SelfDescribingField = requires(M& m, const M& cm, const nlohmann::json& 
 
 template <class M>
 struct FieldTraits {
-  static void Copy(M& dst, const M& src, const RemapTable&) {
+  static void Copy(M& dst, const M& src, const RemapTable& remap) {
     if constexpr (std::is_copy_assignable_v<M>) dst = src;
+    // A plain record may hold references: the whole-value copy above keeps unregistered members,
+    // the field pass then points its references at the copy's own parts.
+    if constexpr (std::is_class_v<M> && !SelfDescribingField<M> && !std::is_same_v<M, std::string> &&
+                  !std::is_same_v<M, Vec2> && !std::is_same_v<M, Vec3> && !std::is_same_v<M, Vec4> &&
+                  !std::is_same_v<M, Quat>)
+      detail::CopyRecordFields(&dst, &src, std::type_index(typeid(M)), remap);
   }
 
   static void Read(M& dst, const nlohmann::json& j, LoadContext& ctx) {

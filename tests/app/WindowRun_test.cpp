@@ -110,6 +110,30 @@ TEST(WindowRun, TheFirstWorldIsDrawnWithItsObjectsAndTheStartScreen) {
   stbi_image_free(pixels);
 }
 
+TEST(WindowRun, MidHarvestTheCarriedRowShowsItsFirstSlot) {
+  TempDir save, out;
+  const auto shot = out / "harvest.png";
+  auto run = RunGame({"--seconds", "5.3", "--fixed-dt", "0.0166666667", "--width", std::to_string(kWidth), "--height",
+                      std::to_string(kHeight), "--save-dir", save.path().string(), "--input",
+                      std::string(HL_TEST_DATA_DIR) + "/app/input/walk_to_tree_and_let_go.ndjson", "--dump-state",
+                      (out / "h.json").string(), "--screenshot", shot.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  if (run.output.find("running headless") != std::string::npos) GTEST_SKIP() << "no display here: " << run.output;
+  const json dump = ReadJson(out / "h.json");
+  ASSERT_GE(dump["inventories"]["items/PlayerInventory"]["items"].value("Wood", 0), 1);
+
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load(shot.c_str(), &w, &h, &n, 3);
+  ASSERT_NE(pixels, nullptr) << "no picture at " << shot;
+  // The first slot of the row sits under the cash counter, in the top left corner: its dark panel
+  // covers the grass there once Wood is carried.
+  const int x = 57 * w / kWidth, y = 150 * h / kHeight;
+  const unsigned char* p = pixels + (static_cast<std::size_t>(y) * w + x) * 3;
+  EXPECT_LT(p[1], 140) << "grass-green at the slot: " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+  EXPECT_GE(p[2], p[1]) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+  stbi_image_free(pixels);
+}
+
 TEST(WindowRun, AHeadlessRunOfTheSameFramesEndsInTheSameState) {
   TempDir saveA, saveB, out;
   auto windowed = RunGame(GameArgs(saveA, false, (out / "w.json").string(), ""));

@@ -7,11 +7,15 @@
 #include <cmath>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/Copy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/GameClasses.h"
 #include "game/framework/GameLayers.h"
 #include "game/framework/Scriptable_FootingState.h"
 #include "support/FrameworkFixture.h"
@@ -242,6 +246,23 @@ TEST_F(CharacterMotorTest, ARepeatedFootingIsIgnoredAfterItsFirstEntry) {
   motor->Move(Vec3{0.f, 0.f, 1.f}, 1.f);
   Step(50);
   EXPECT_NEAR(Position().z, kSpeed, 1e-3f);
+}
+
+TEST_F(CharacterMotorTest, ACopiedCharacterPlaysItsOwnFootingEffects) {
+  game::RegisterGameClasses(engine::ClassRegistry::Global());
+  engine::Object& original = CreateObject("Original");
+  original.SetActive(false);
+  engine::Object& ripples = runtime.CreateObject("Ripples", &original);
+  auto& ps = ripples.AddComponent<engine::ParticleSystem>();
+  auto& m = original.AddComponent<CharacterMotor>();
+  m.footdatas = {{FootingState::Water, 1.f, "Water", 1, true, 0.f, {}, &ps, {}}};
+
+  engine::Object& copy = engine::Instantiate(original);
+  const auto* copied = copy.GetComponent<CharacterMotor>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copied->footdatas.size(), 1u);
+  EXPECT_EQ(copied->footdatas[0].ActivePS.get(), copy.FindChild("Ripples")->GetComponent<engine::ParticleSystem>());
+  EXPECT_EQ(copied->footdatas[0].ColliderTag, "Water");
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// The first world's harvesting content: every minable template wears down under its tool through
+// stages that never vanish early to its left-over and countdown, throwing its own item; the
+// character's template carries its tools in the hand and, let go in front of a tree, swings the axe
+// through the model's own mining animation until the tree is down.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/ContentLoader.h"
+#include "engine/assets/Copy.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLibrary.h"
+#include "game/framework/GameLayers.h"
+#include "game/player/CharacterMining.h"
+#include "game/player/InputProvider.h"
+#include "game/player/PlayerToolManager.h"
+#include "game/player/ToolNotif.h"
+#include "game/world/Minable.h"
+#include "support/ItemsFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vec3;
+using Kind = game::DestrcutionType;
+
+class MinableContentTest : public testsupport::ItemsFixture {
+ protected:
+  MinableContentTest() {
+    fs::remove_all(dir);
+    for (const char* part : {"anim", "audio", "framework", "items", "Materials", "player", "templates/feedback",
+                             "templates/items", "templates/player", "templates/world"}) {
+      fs::create_directories(dir / part);
+      fs::copy(fs::path(HL_CONTENT_DIR) / part, dir / part, fs::copy_options::recursive);
+    }
+    content = engine::Content::Load(dir, runtime, assets);
+  }
+  ~MinableContentTest() override {
+    game::PlayerToolManager::Instance.Reset();
+    fs::remove_all(dir);
+  }
+
+  engine::Object& Place(const std::string& name, Vec3 at, Vec3 facing = {0, 0, 1}) {
+    const engine::Object* original = content->FindTemplate(name);
+    EXPECT_NE(original, nullptr) << name;
+    return engine::Instantiate(*original, at, engine::LookRotation(facing));
+  }
+  void Ground() {
+    engine::Runtime::Batch batch(runtime);
+    engine::Object& ground = CreateObject("Island");
+    ground.SetTag("Ground");
+    ground.SetLayer(game::kGroundLayer);
+    auto& box = ground.AddComponent<engine::BoxCollider>();
+    box.size = {40, 1, 40};
+    box.center = {0, -0.5f, 0};
+  }
+  static int StagesShown(const game::Minable& m) {
+    int shown = 0;
+    for (const auto& level : m.graphicLevels) shown += level->activeSelf() ? 1 : 0;
+    return shown;
+  }
+  int PickupsOf(const std::string& item) {
+    int count = 0;
+    runtime.activeScene().ForEachObject([&](engine::Object& o) {
+      const auto* p = o.GetComponent<game::PickupItem_Item>();
+      if (p && o.activeInHierarchy() && p->type->Name == item) ++count;
+    });
+    return count;
+  }
+
+  fs::path dir = fs::temp_directory_path() / ("hl_minable_content_" + std::to_string(::getpid()));
+  std::unique_ptr<engine::Content> content;
+};
+
+TEST_F(MinableContentTest, EveryMinableWearsDownUnderItsToolThroughVisibleStagesToItsLeftOverThrowingItsItem) {
+  struct Expected {
+    const char* name;
+    Kind tool;
+    const char* item;
+  };
+  const Expected minables[] = {{"Tree", Kind::Chop, "Wood"},
+                               {"Rock", Kind::Mine, "Stone"},
+                               {"WheatPatch", Kind::Harvest, "Wheat"},
+                               {"BambooClump", Kind::Slice, "Bamboo"}};
+  for (const Expected& e : minables) {
+    SCOPED_TRACE(e.name);
+    game::Minable* m = Place(e.name, {0, 0, 0}).GetComponent<game::Minable>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->type(), e.tool);
+    ASSERT_TRUE(m->col);
+    EXPECT_EQ(m->col->layer(), game::kDestructableLayer);
+    EXPECT_EQ(StagesShown(*m), static_cast<int>(m->graphicLevels.size())) << "whole at first";
+    ASSERT_TRUE(m->timer_anim && m->image_fill && m->popup && m->leftOver);
+    for (const engine::Image* image : m->object().GetComponentsInChildren<engine::Image>(true))
+      EXPECT_TRUE(engine::SpriteLibrary::Has(image->sprite) || image->sprite.empty()) << image->sprite;
+
+    int hits = 0;
+    while (!m->Hit(2) && hits < 100) {
+      ++hits;
+      EXPECT_GE(StagesShown(*m), 1) << "something still stands after hit " << hits;
+    }
+    EXPECT_EQ(PickupsOf(e.item), m->DropCount);
+    EXPECT_EQ(StagesShown(*m), 0);
+    EXPECT_TRUE(m->leftOver->activeInHierarchy());
+    EXPECT_TRUE(m->timer_anim->object().activeInHierarchy()) << "the countdown shows";
+    Seconds(m->respawnDuration + 0.1f);
+    EXPECT_TRUE(m->IsActive());
+    EXPECT_FALSE(m->leftOver->activeInHierarchy());
+    runtime.DestroyImmediate(m->object());
+  }
+}
+
+TEST_F(MinableContentTest, TheCharacterLetGoInFrontOfATreeSwingsTheAxeInItsHandUntilTheTreeIsDown) {
+  Ground();
+  engine::Object& player = Place("Player", {0, 0, 0});
+  game::Minable* tree = Place("Tree", {0, 0, 1.3f}).GetComponent<game::Minable>();
+  auto* tools = player.GetComponent<game::PlayerToolManager>();
+  ASSERT_NE(tools, nullptr);
+  engine::Object* axe = tools->GetData(Kind::Chop)->ToolObject.get();
+  ASSERT_NE(axe, nullptr);
+  ASSERT_NE(axe->parent(), nullptr);
+  EXPECT_EQ(axe->parent()->parent()->name(), "HandR") << "the tools sit in the right hand";
+  Frames(5);
+  EXPECT_FALSE(axe->activeInHierarchy());
+
+  game::InputManager* joystick = assets.Find<game::InputProvider>("player/InputProvider")->inputManager();
+  ASSERT_NE(joystick, nullptr);
+  engine::Physics::SyncTransforms();
+  joystick->OnTouchEvent.Invoke(true);
+  joystick->OnTouchEvent.Invoke(false);
+  EXPECT_TRUE(axe->activeInHierarchy());
+
+  bool trailed = false;
+  for (int frame = 0; frame < 6 * 60 && tree->IsActive(); ++frame) {
+    Frame();
+    trailed = trailed || !tools->GetData(Kind::Chop)->Trail->points().empty();
+  }
+  EXPECT_FALSE(tree->IsActive()) << "cut down within six seconds";
+  EXPECT_TRUE(trailed) << "the swing draws its trail";
+  EXPECT_EQ(PickupsOf("Wood"), tree->DropCount);
+  EXPECT_FALSE(axe->activeInHierarchy()) << "the axe goes away with the last target";
+  EXPECT_TRUE(tools->defaultTool->activeInHierarchy());
+}
+
+TEST_F(MinableContentTest, LetGoInFrontOfARockWithoutThePickaxeTheSignShowsThePickaxeForTwoSeconds) {
+  Ground();
+  engine::Object& player = Place("Player", {0, 0, 0});
+  Place("Rock", {0, 0, 1.6f});
+  auto* sign = player.GetComponentInChildren<game::ToolNotif>();
+  ASSERT_NE(sign, nullptr);
+  engine::Object& bubble = *sign->object().FindChild("Bubble");
+  Frames(5);
+  game::InputManager* joystick = assets.Find<game::InputProvider>("player/InputProvider")->inputManager();
+  engine::Physics::SyncTransforms();
+  joystick->OnTouchEvent.Invoke(true);
+  joystick->OnTouchEvent.Invoke(false);
+  EXPECT_EQ(sign->tool_icon->sprite, "pickaxe");
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(bubble.transform().localScale().x, 1.f) << "open";
+  Seconds(1.8f);
+  EXPECT_FLOAT_EQ(bubble.transform().localScale().x, 0.f) << "closed again";
+}
+
+}  // namespace
