@@ -14,6 +14,7 @@
 #include "game/player/ToolClasses.h"
 #include "game/tutorial/TutorialClasses.h"
 #include "game/ui/UiClasses.h"
+#include "game/world/CaptureClasses.h"
 #include "game/world/WorldClasses.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterPlayerClasses(registry);
   RegisterToolClasses(registry);
   RegisterWorldClasses(registry);
+  RegisterCaptureClasses(registry);
 }
 
 }  // namespace game

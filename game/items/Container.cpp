@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemType.h"
 #include "game/items/PickupItem_Item.h"
+#include "game/player/CharacterMotor.h"
+#include "game/player/InputProvider.h"
 
 namespace game {
 
@@ -19,6 +22,14 @@ bool Container::PickItem(PickupItem_Item& item) {
   Inventory->TryAdd(*item.type, 1);
   StartSequence(Pull(engine::Ref<PickupItem_Item>(item)));
   return true;
+}
+
+// The motor finds the model's controller when it is created, so by the first frame it is known.
+// Stations only listen to DepleteEvent: a lifted finger means the player stands and lets them take.
+void Container::Start() {
+  if (const CharacterMotor* motor = object().GetComponent<CharacterMotor>()) anim = motor->anim;
+  if (InputProvider* provider = inputprovider.get())
+    touch_ = provider->OnTouch([this](bool touching) { DepleteEvent.Invoke(!touching); });
 }
 
 // A straight line to a point 1 unit above where the carrier is now, so the pickup chases a walking

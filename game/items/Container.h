@@ -1,6 +1,7 @@
 #pragma once
-// The player's carrier: owns the carried Inventory and pulls collected pickups in. Pickups find it
-// through colliders tagged "Catcher" on its object or its children.
+// The player's carrier: owns the carried Inventory, pulls collected pickups in and tells stations
+// whether the player lets them drain it. Pickups and zones find it through colliders tagged
+// "Catcher" on its object or its children.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -8,8 +9,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 
+namespace engine {
+class AnimationController;
+}
+
 namespace game {
 
+class InputProvider;
 class Inventory;
 class ItemType;
 class PickupItem_Item;
@@ -18,10 +24,16 @@ class Container : public engine::Component {
  public:
   // What the player carries.
   engine::Ref<game::Inventory> Inventory;
+  // The source of the joystick's touch state.
+  engine::Ref<InputProvider> inputprovider;
   // Seconds a collected pickup takes to fly into the carrier.
   float pickDuration = 0.25f;
+  // The character's animation controller, taken from its motor on the first frame.
+  engine::Ref<engine::AnimationController> anim;
   // A collected pickup has arrived (its unit was counted when it was taken).
   engine::Event<ItemType&> ItemPickEvent;
+  // True when stations may drain the carrier (the finger left the screen), false when it touches again.
+  engine::Event<bool> DepleteEvent;
 
   // Where item flights leaving the carrier start: 1.2 units above it.
   engine::Vec3 BasePos() const;
@@ -31,8 +43,12 @@ class Container : public engine::Component {
   // taken) when the inventory has no free space or the pickup has no type.
   virtual bool PickItem(PickupItem_Item& item);
 
+  void Start() override;
+
  private:
   engine::Sequence Pull(engine::Ref<PickupItem_Item> item);
+
+  engine::ScopedConnection touch_;
 };
 
 }  // namespace game

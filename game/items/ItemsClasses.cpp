@@ -19,7 +19,9 @@
 #include "game/items/LayoutClasses.h"
 #include "game/items/PickupItem_Currency.h"
 #include "game/items/PickupItem_Item.h"
+#include "game/items/StationClasses.h"
 #include "game/items/UICollectibleHelper.h"
+#include "game/player/InputProvider.h"
 
 namespace game {
 
@@ -99,6 +101,7 @@ void RegisterFlights(engine::ClassRegistry& r) {
   r.Register<Container>("Container")
       .Base<engine::Component>()
       .Field("Inventory", &Container::Inventory)
+      .Field("inputprovider", &Container::inputprovider)
       .Field("pickDuration", &Container::pickDuration);
   r.Register<Collectible>("Collectible")
       .Base<PooledBehaviour>()
@@ -121,6 +124,7 @@ void RegisterItemsClasses(engine::ClassRegistry& r) {
   RegisterInventoryDisplay(r);
   RegisterFlights(r);
   RegisterItemsLayoutClasses(r);
+  RegisterStationClasses(r);
 }
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// Developer shortcut: the key G releases every captured item of the scene that is still locked, as
+// if its guard had fallen.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class DevReleaseCaptured : public engine::Component {
+ public:
+  // Activates every active captured item that is still captured.
+  void ReleaseAll();
+
+  void Update() override;
+};
+
+}  // namespace game
