@@ -212,8 +212,10 @@ class Content::Loader {
   }
 
   Object& ReadCopy(const json& j, Object* parent) {
-    CheckKeys(j, {"copy", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "parent"}, ctx_,
-              "a copy");
+    CheckKeys(j,
+              {"copy", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components",
+               "children", "parent"},
+              ctx_, "a copy");
     Object* original = nullptr;
     {
       LoadContext::Step step(ctx_, "copy");
@@ -232,6 +234,34 @@ class Content::Loader {
       for (std::size_t i = 0; i < list.size(); ++i) {
         LoadContext::Step at(ctx_, i);
         ReadOverride(o, list[i]);
+      }
+    }
+    // What the place adds to its copy: components on the copy's root, and objects under the root
+    // or, with "parent", under one of the copy's parts (a tool in a model's hand).
+    if (j.contains("components")) {
+      LoadContext::Step step(ctx_, "components");
+      const json& comps = j["components"];
+      if (!comps.is_array()) ctx_.Fail("expected an array of components, found " + JsonKind(comps));
+      for (std::size_t i = 0; i < comps.size(); ++i) {
+        LoadContext::Step at(ctx_, i);
+        ReadComponent(o, comps[i]);
+      }
+    }
+    if (j.contains("children")) {
+      LoadContext::Step step(ctx_, "children");
+      const json& kids = j["children"];
+      if (!kids.is_array()) ctx_.Fail("expected an array of objects, found " + JsonKind(kids));
+      for (std::size_t i = 0; i < kids.size(); ++i) {
+        LoadContext::Step at(ctx_, i);
+        Object* under = &o;
+        if (kids[i].is_object() && kids[i].contains("parent")) {
+          LoadContext::Step p(ctx_, "parent");
+          if (!kids[i]["parent"].is_string()) ctx_.Fail("expected the path of a part of the copy");
+          const std::string path = kids[i]["parent"].get<std::string>();
+          under = path.empty() ? &o : o.FindChild(path);
+          if (!under) ctx_.Fail("the copy has no part '" + path + "'");
+        }
+        ReadObject(kids[i], under);
       }
     }
     ReadActive(o, j, ctx_);

@@ -9,7 +9,6 @@
 #include "game/framework/ScriptableBool.h"
 #include "game/player/CharacterMining.h"
 #include "game/player/InputProvider.h"
-#include "game/player/MountOnPart.h"
 #include "game/player/PlayerToolManager.h"
 #include "game/player/ToolData.h"
 #include "game/player/ToolNotif.h"
@@ -41,7 +40,6 @@ void RegisterToolClasses(engine::ClassRegistry& r) {
       .Field("toolNotif", &CharacterMining::toolNotif)
       .Operation("ToolHit", &CharacterMining::ToolHit)
       .Operation("SetTrail", &CharacterMining::SetTrail);
-  r.Register<MountOnPart>("MountOnPart").Base<engine::Component>().Field("path", &MountOnPart::path);
   r.Register<ToolNotif>("ToolNotif")
       .Base<engine::Component>()
       .Field("tool_icon", &ToolNotif::tool_icon)

@@ -233,6 +233,30 @@ TEST_F(ContentTest, CopiesInAScenePointAtTheirOwnPartsAndTakeOverrides) {
   EXPECT_EQ(content->FindTemplate("Log")->GetComponent<Part>()->hp, 3) << "the template keeps its values";
 }
 
+TEST_F(ContentTest, ACopyTakesComponentsAndObjectsOfItsPlaceEvenUnderItsParts) {
+  Write("templates/Log.json", {{"children", {{{"name", "Head"}, {"children", {{{"name", "Eye"}}}}}}}});
+  Write("scenes/World.json",
+        {{"objects",
+          {{{"copy", "Log"},
+            {"name", "Log_1"},
+            {"components", {{{"class", "Part"}, {"fields", {{"hp", 4}, {"head", {{"object", "Log_1/Head/Eye/Glasses"}}}}}}}},
+            {"children", {{{"name", "Glasses"}, {"parent", "Head/Eye"}, {"components", {{{"class", "Part"}}}}},
+                          {{"name", "Tail"}}}}}}}});
+  auto content = Load();
+  auto scene = runtime.NewScene("World", 2);
+  content->BuildScene("World", *scene);
+  engine::Object* log = scene->Find("Log_1", true);
+  ASSERT_NE(log, nullptr);
+  auto* part = log->GetComponent<Part>();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->hp, 4);
+  engine::Object* glasses = log->FindChild("Head/Eye/Glasses");
+  ASSERT_NE(glasses, nullptr);
+  EXPECT_EQ(part->head.get(), glasses);
+  EXPECT_NE(log->FindChild("Tail"), nullptr);
+  EXPECT_EQ(content->FindTemplate("Log")->FindChild("Head/Eye/Glasses"), nullptr) << "the template is unchanged";
+}
+
 TEST_F(ContentTest, WiredEventInAFileCallsTheNamedOperationsWithTheirArguments) {
   const json onClick = {{{"object", "Score"}, {"component", "Counter"}, {"method", "Add"}, {"argument", 5}},
                         {{"object", "Score"}, {"component", "Counter"}, {"method", "Add"}, {"argument", 2}},
@@ -293,6 +317,9 @@ TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
       {"wired operation given an argument of the wrong type", "scenes/World.json",
        json{{"objects", {{{"name", "A"}, {"components", {{{"class", "Counter"}}, {{"class", "Clicker"}, {"fields", {{"onClick", {{{"object", "A"}, {"component", "Counter"}, {"method", "Add"}, {"argument", "five"}}}}}}}}}}}}}.dump(),
        "content/scenes/World.json", "/objects/0/components/1/fields/onClick/0/argument", "expected an integer"},
+      {"object under a part the copy lacks", "scenes/World.json",
+       json{{"objects", {{{"copy", "Log"}, {"children", {{{"name", "Hat"}, {"parent", "Head"}}}}}}}}.dump(),
+       "content/scenes/World.json", "/objects/0/children/0/parent", "the copy has no part 'Head'"},
       {"component of the wrong kind", "scenes/World.json",
        json{{"objects", {{{"name", "A"}, {"components", {{{"class", "TestItem"}}}}}}}}.dump(), "content/scenes/World.json",
        "/objects/0/components/0/class", "'TestItem' is not a component class"},
