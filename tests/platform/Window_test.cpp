@@ -139,6 +139,21 @@ TEST_F(WindowTest, DrawsTheSceneAndSavesItAsAPngBeforeOrAfterPresenting) {
   EXPECT_EQ(renderer->stats().meshes, 2u);
   EXPECT_EQ(renderer->stats().shadows, 1u);
 
+  // The parts of one object share its shadow; another object casts its own.
+  auto& lid = runtime.CreateObject("Lid", &box.object()).AddComponent<engine::MeshRenderer>();
+  lid.castShadow = true;
+  runtime.Tick(1.f / 60.f);
+  EXPECT_EQ(renderer->stats().shadows, 1u);
+  auto& other = runtime.CreateObject("Other").AddComponent<engine::MeshRenderer>();
+  other.castShadow = true;
+  other.transform().SetPosition({3.f, 0.5f, 0.f});
+  runtime.Tick(1.f / 60.f);
+  EXPECT_EQ(renderer->stats().shadows, 2u);
+  runtime.Destroy(lid.object());
+  runtime.Destroy(other.object());
+  runtime.Tick(1.f / 60.f);  // they go at the end of this frame
+  runtime.Tick(1.f / 60.f);
+
   const std::string beforePresent = (dir / "before.png").string();
   const auto written = window->SaveScreenshot(beforePresent);
   ASSERT_EQ(written.status, engine::ScreenshotStatus::Written) << written.message;

@@ -53,13 +53,29 @@ void QuadPass::Submit(PassContext& ctx, const std::vector<Sorted>& items) {
 
 // A shadow is a soft dark disc as wide as the object's footprint, on the ground under its centre:
 // at the height the ground probe gives, or at the bottom of the mesh. It fades as the object
-// rises above the ground, so that a thrown pickup's shadow thins out in flight.
+// rises above the ground, so that a thrown pickup's shadow thins out in flight. An object built of
+// several parts (a tree's trunk and crown tiers, a character's limbs) casts one shadow for all of
+// them: the parts under one topmost object share a footprint, so their discs never pile up darker.
 void QuadPass::DrawShadows(PassContext& ctx) {
   sorted_.clear();
+  casters_.clear();
+  casterIndex_.clear();
   const RenderSettings& s = ctx.settings;
   for (const MeshRenderer* r : MeshRenderer::Enabled()) {
     if (!r->castShadow) continue;
+    const Object* top = &r->object();
+    while (top->parent()) top = top->parent();
     const MeshBounds b = r->worldBounds();
+    const auto [at, first] = casterIndex_.try_emplace(top, casters_.size());
+    if (first) {
+      casters_.push_back({top, b});
+    } else {
+      casters_[at->second].bounds.Encapsulate(b.min);
+      casters_[at->second].bounds.Encapsulate(b.max);
+    }
+  }
+  for (const Caster& caster : casters_) {
+    const MeshBounds& b = caster.bounds;
     const Vec3 c = b.center();
     float ground = b.min.y;
     if (ctx.groundProbe) {

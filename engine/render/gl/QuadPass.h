@@ -1,7 +1,11 @@
 #pragma once
 // Instanced quads: blob shadows on the ground, sprites and particles.
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/render/Mesh.h"
 
 #include "engine/render/gl/PassContext.h"
 
@@ -34,6 +38,13 @@ class QuadPass {
   StreamBuffer buffer_;
   std::vector<Instance> instances_;
   std::vector<Sorted> sorted_;
+  // The shadow casters of a frame: one footprint per topmost object.
+  struct Caster {
+    const Object* top;
+    MeshBounds bounds;
+  };
+  std::vector<Caster> casters_;                              // in the order first met
+  std::unordered_map<const Object*, std::size_t> casterIndex_;  // topmost object -> its caster
 };
 
 }  // namespace engine::gl
