@@ -5,6 +5,7 @@
 #include <fstream>
 #include <spdlog/spdlog.h>
 
+#include "app/Autoplay.h"
 #include "app/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
@@ -58,6 +59,7 @@ struct Session {
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<engine::Content> content;
   std::unique_ptr<engine::ScriptedInput> script;
+  std::unique_ptr<Autoplay> autoplay;
   std::unique_ptr<engine::Input> input;
   std::unique_ptr<engine::InputRecorder> recorder;
   std::unique_ptr<engine::SceneManager> scenes;
@@ -167,6 +169,14 @@ int RunGame(const Options& options) {
     s.script = std::move(loaded.script);
     s.script->SetFileScreenSize(fileScreen);
     s.input->AddSource(*s.script);
+  }
+  if (options.autoplay) {
+    if (s.script) {
+      spdlog::error("--autoplay and --input both want the pointer; give one");
+      return 2;
+    }
+    s.autoplay = std::make_unique<Autoplay>(*s.runtime);
+    s.input->AddSource(*s.autoplay);
   }
   if (!options.record.empty()) {
     auto recording = engine::InputRecorder::Open(*s.input, options.record);

@@ -28,6 +28,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_option("--content", o.content, "the content folder");
   cli.add_option("--input", o.input, "replay the pointer events of this file (NDJSON: t, kind, x, y)");
   cli.add_option("--record", o.record, "record the run's pointer events to this file");
+  cli.add_flag("--autoplay", o.autoplay, "a built-in player drives the pointer through the game's loop");
   cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG (window runs)");
   cli.add_option("--scene", o.scene, "start at this build index")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", o.seed, "seed of the random number service");

@@ -18,6 +18,7 @@ struct Options {
   std::string content;              // the content folder
   std::string input;                // replay these pointer events (NDJSON)
   std::string record;               // record the run's pointer events here (NDJSON)
+  bool autoplay = false;            // a built-in player drives the pointer
   std::string screenshot;           // write the last frame as PNG (window runs)
   int scene = 0;                    // start at this build index
   std::uint64_t seed = 1;

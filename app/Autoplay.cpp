@@ -1,0 +1,235 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "game/items/Container.h"
+#include "game/items/Inventory.h"
+#include "game/items/PickupItem.h"
+#include "game/items/ResourceCollector.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerToolManager.h"
+#include "game/ui/GameUIPanelsManager.h"
+#include "game/world/Minable.h"
+
+namespace app {
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr double kTapInterval = 0.5;      // seconds between taps on a panel
+constexpr double kStuckAfter = 2.0;       // seconds without coming nearer: give the goal up
+constexpr double kSkipFor = 15.0;         // seconds a goal given up is left alone
+constexpr double kWorkAtMost = 12.0;      // seconds of swinging at one thing
+constexpr double kDeliverIdle = 3.0;      // seconds without a unit leaving: the station has had enough
+constexpr float kPickupReach = 10.f;      // pickups farther than this are not worth the walk
+constexpr float kStandOff = 1.4f;         // how far from a minable the character stops to work it
+constexpr int kLoadWorthCarrying = 5;     // units that make a trip to a station worth it
+
+// Every live component of a class in the kept and the current scene, on active objects.
+template <class T, class F>
+void ForEachLive(engine::Runtime& runtime, F&& visit) {
+  for (engine::Scene* scene : {&runtime.persistentScene(), &runtime.activeScene()})
+    scene->ForEachObject([&](engine::Object& o) {
+      if (!o.activeInHierarchy()) return;
+      for (T* c : o.GetComponents<T>())
+        if (c->enabled()) visit(*c);
+    });
+}
+
+float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+int Carried(const game::Container& carrier) {
+  int total = 0;
+  if (const game::Inventory* inventory = carrier.Inventory.get())
+    for (const auto& e : inventory->ContainerItems()) total += std::max(0, e.count);
+  return total;
+}
+
+// Units the carrier holds that this station still asks for.
+int WantedFrom(const game::ResourceCollector& station, const game::Container& carrier) {
+  const game::Inventory* inventory = carrier.Inventory.get();
+  if (!inventory) return 0;
+  int wanted = 0;
+  for (const auto& e : station.requiredResources)
+    if (e.count > 0 && e.type) wanted += std::min(e.count, inventory->GetAmount(*e.type));
+  return wanted;
+}
+
+}  // namespace
+
+bool Autoplay::Skipped(const engine::Object* target, double now) const {
+  return std::any_of(skipped_.begin(), skipped_.end(),
+                     [&](const Skip& s) { return s.target == target && s.until > now; });
+}
+
+void Autoplay::Feed(double gameTime, engine::Input& input) {
+  const Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+  const Vec2 centre{screen.x * 0.5f, screen.y * 0.4f};
+  if (tapUp_) {
+    input.Push(engine::PointerEventKind::Up, centre);
+    tapUp_ = false;
+    return;
+  }
+  // A panel (the start screen first of all) is answered with a tap in the middle of the screen.
+  if (game::GameUIPanelsManager::IsAnyPanelActive()) {
+    Release(input);
+    if (gameTime - lastTap_ >= kTapInterval) {
+      input.Push(engine::PointerEventKind::Down, centre);
+      tapUp_ = true;
+      lastTap_ = gameTime;
+    }
+    return;
+  }
+
+  game::PlayerController* player = nullptr;
+  ForEachLive<game::PlayerController>(runtime_, [&](game::PlayerController& c) {
+    if (!player) player = &c;
+  });
+  if (!player) return;
+  const Vec3 at = player->transform().position();
+  const game::Container* carrier = player->object().GetComponent<game::Container>();
+
+  switch (phase_) {
+    case Phase::Choose:
+      if (Choose(at, gameTime)) {
+        phase_ = Phase::Walk;
+        phaseStart_ = lastProgress_ = gameTime;
+        bestDistance_ = FlatDistance(at, destination_);
+      }
+      break;
+    case Phase::Walk:
+      Walk(at, gameTime, input);
+      break;
+    case Phase::Work: {
+      bool done = gameTime - phaseStart_ > kWorkAtMost;
+      ForEachLive<game::Minable>(runtime_, [&](game::Minable& m) {
+        if (&m.object() == target_ && (!m.IsActive() || m.health <= 0)) done = true;
+      });
+      if (done) phase_ = Phase::Choose;
+      break;
+    }
+    case Phase::Deliver: {
+      const int carried = carrier ? Carried(*carrier) : 0;
+      if (carried != lastCarried_) {
+        lastCarried_ = carried;
+        lastProgress_ = gameTime;
+      }
+      if (carried == 0 || gameTime - lastProgress_ > kDeliverIdle) phase_ = Phase::Choose;
+      break;
+    }
+  }
+}
+
+bool Autoplay::Choose(const Vec3& at, double now) {
+  game::PlayerController* player = nullptr;
+  ForEachLive<game::PlayerController>(runtime_, [&](game::PlayerController& c) {
+    if (!player) player = &c;
+  });
+  const game::Container* carrier = player ? player->object().GetComponent<game::Container>() : nullptr;
+  if (!carrier) return false;
+  const bool hasSpace = carrier->HasStoreSpace();
+  float best = std::numeric_limits<float>::max();
+  target_ = nullptr;
+
+  // 1. Something on the ground to pick up.
+  if (hasSpace)
+    ForEachLive<game::PickupItem>(runtime_, [&](game::PickupItem& p) {
+      const engine::Collider* trigger = p.col.get();
+      if (!trigger || !trigger->enabled() || Skipped(&p.object(), now)) return;
+      const float d = FlatDistance(at, p.transform().position());
+      if (d < kPickupReach && d < best) {
+        best = d;
+        target_ = &p.object();
+        destination_ = p.transform().position();
+        goal_ = Goal::Pickup;
+      }
+    });
+  if (target_) return true;
+
+  // 2. A full enough load for a station that still asks for it.
+  const int carried = Carried(*carrier);
+  if (!hasSpace || carried >= kLoadWorthCarrying)
+    ForEachLive<game::ResourceCollector>(runtime_, [&](game::ResourceCollector& station) {
+      if (WantedFrom(station, *carrier) <= 0 || Skipped(&station.object(), now)) return;
+      const float d = FlatDistance(at, station.transform().position());
+      if (d < best) {
+        best = d;
+        target_ = &station.object();
+        destination_ = station.transform().position();
+        goal_ = Goal::Station;
+      }
+    });
+  if (target_) return true;
+
+  // 3. The nearest thing the character's tools can harvest.
+  if (hasSpace)
+    ForEachLive<game::Minable>(runtime_, [&](game::Minable& m) {
+      if (!m.IsActive() || m.health <= 0 || Skipped(&m.object(), now)) return;
+      if (!game::PlayerToolManager::UnlockedTool(m.type())) return;
+      const Vec3 p = m.transform().position();
+      const float d = FlatDistance(at, p);
+      if (d < best) {
+        best = d;
+        target_ = &m.object();
+        Vec3 away = at - p;
+        away.y = 0.f;
+        away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec3(0.f, 0.f, -1.f);
+        destination_ = p + away * kStandOff;
+        goal_ = Goal::Minable;
+      }
+    });
+  return target_ != nullptr;
+}
+
+// The finger goes down in the middle of the screen and moves toward the destination as the camera
+// shows it (screen right is world +x, screen up world +z); it lifts on arrival.
+void Autoplay::Walk(const Vec3& at, double now, engine::Input& input) {
+  const Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+  const Vec2 centre{screen.x * 0.5f, screen.y * 0.4f};
+  const float distance = FlatDistance(at, destination_);
+  const float arrive = goal_ == Goal::Pickup ? 0.6f : goal_ == Goal::Station ? 0.8f : 0.35f;
+  if (distance < bestDistance_ - 0.2f) {
+    bestDistance_ = distance;
+    lastProgress_ = now;
+  }
+  if (distance <= arrive) {
+    Release(input);
+    phaseStart_ = lastProgress_ = now;
+    phase_ = goal_ == Goal::Minable ? Phase::Work : goal_ == Goal::Station ? Phase::Deliver : Phase::Choose;
+    lastCarried_ = -1;
+    return;
+  }
+  if (now - lastProgress_ > kStuckAfter) {
+    skipped_.push_back({target_, now + kSkipFor});
+    Release(input);
+    phase_ = Phase::Choose;
+    return;
+  }
+  if (!down_) {
+    input.Push(engine::PointerEventKind::Down, centre);
+    down_ = true;
+    return;
+  }
+  const Vec2 direction = glm::normalize(Vec2(destination_.x - at.x, destination_.z - at.z));
+  const float reach = 0.12f * std::min(screen.x, screen.y);
+  input.Push(engine::PointerEventKind::Move, centre + direction * reach);
+}
+
+void Autoplay::Release(engine::Input& input) {
+  if (!down_) return;
+  const Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+  input.Push(engine::PointerEventKind::Up, Vec2{screen.x * 0.5f, screen.y * 0.4f});
+  down_ = false;
+}
+
+}  // namespace app

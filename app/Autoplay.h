@@ -1,0 +1,59 @@
+#pragma once
+// A built-in player for soak runs and demos: it taps through the start screen, walks the character
+// to the nearest thing its tools can harvest, lets go so that the character works it, picks up what
+// falls, and carries full loads to a station that still asks for them. It drives only the pointer,
+// as a player's finger would.
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/PointerSource.h"
+
+namespace engine {
+class Object;
+class Runtime;
+}  // namespace engine
+
+namespace game {
+class PlayerController;
+}
+
+namespace app {
+
+class Autoplay : public engine::PointerSource {
+ public:
+  explicit Autoplay(engine::Runtime& runtime) : runtime_(runtime) {}
+
+  void Feed(double gameTime, engine::Input& input) override;
+  bool Finished() const override { return false; }
+
+ private:
+  enum class Phase { Choose, Walk, Work, Deliver };
+  enum class Goal { Pickup, Minable, Station };
+
+  // What to do next, from where the character stands; false when nothing is worth doing.
+  bool Choose(const engine::Vec3& at, double now);
+  void Walk(const engine::Vec3& at, double now, engine::Input& input);
+  void Release(engine::Input& input);
+  bool Skipped(const engine::Object* target, double now) const;
+
+  engine::Runtime& runtime_;
+  Phase phase_ = Phase::Choose;
+  Goal goal_ = Goal::Minable;
+  const engine::Object* target_ = nullptr;  // what the goal is about (read through the scene each frame)
+  engine::Vec3 destination_{0.f};           // where the character should stand
+  double phaseStart_ = 0.0;
+  double lastProgress_ = 0.0;   // when the character last came nearer the destination
+  float bestDistance_ = 0.f;
+  int lastCarried_ = 0;         // units carried when a delivery last made progress
+  bool down_ = false;           // the bot's finger is on the screen
+  bool tapUp_ = false;          // a tap went down last frame and lifts now
+  double lastTap_ = -1.0;
+  struct Skip {
+    const engine::Object* target;
+    double until;
+  };
+  std::vector<Skip> skipped_;   // targets the character could not reach, for a while
+};
+
+}  // namespace app
