@@ -32,7 +32,7 @@
 namespace testsupport {
 
 // How MiningFixture::MakeMinable builds a minable.
-struct MinableSpec {
+struct MinableSetup {
   game::DestrcutionType tool = game::DestrcutionType::Chop;
   int maxHealth = 10;
   int dropCount = 5;
@@ -66,7 +66,7 @@ class MiningFixture : public ItemsFixture {
   ~MiningFixture() override { game::PlayerToolManager::Instance.Reset(); }
 
   // A minable at position facing +z whose pickups are thrown from the wood pickup template.
-  game::Minable& MakeMinable(const std::string& name, engine::Vec3 position, MinableSpec spec = {}) {
+  game::Minable& MakeMinable(const std::string& name, engine::Vec3 position, MinableSetup setup = {}) {
     engine::Runtime::Batch batch(runtime);
     engine::Object& root = CreateObject(name);
     root.transform().SetPosition(position);
@@ -78,17 +78,17 @@ class MiningFixture : public ItemsFixture {
     hitbox.SetLayer(game::kDestructableLayer);
     hitbox.AddComponent<engine::SphereCollider>().radius = 0.5f;
     auto& minable = root.AddComponent<game::Minable>();
-    minable.MaxHealth = spec.maxHealth;
-    minable.DropCount = spec.dropCount;
-    minable.toolType = spec.tool;
-    minable.combined = spec.combined;
-    minable.respawnDuration = spec.respawnDuration;
+    minable.MaxHealth = setup.maxHealth;
+    minable.DropCount = setup.dropCount;
+    minable.toolType = setup.tool;
+    minable.combined = setup.combined;
+    minable.respawnDuration = setup.respawnDuration;
     minable.dropRadius = 1.f;
     minable.targetDrop = &pickup;
-    for (int i = 0; i < spec.levels; ++i)
+    for (int i = 0; i < setup.levels; ++i)
       minable.graphicLevels.emplace_back(&runtime.CreateObject("Level" + std::to_string(i), &root));
     minable.leftOver = &runtime.CreateObject("LeftOver", &root);
-    if (spec.timer) {
+    if (setup.timer) {
       engine::Object& display = runtime.CreateObject("Timer", &root);
       display.SetActive(false);
       auto& clip = display.AddComponent<engine::Animation>();
