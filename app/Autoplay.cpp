@@ -35,6 +35,13 @@ constexpr float kPickupReach = 10.f;      // pickups farther than this are not w
 constexpr float kStandOff = 1.4f;         // how far from a minable the character stops to work it
 constexpr int kLoadWorthCarrying = 5;     // units that make a trip to a station worth it
 
+Vec2 ScreenSize() {
+  return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+// Where the bot's finger goes down: mid-width, a little below the middle, clear of the counters.
+Vec2 FingerHome() { return ScreenSize() * Vec2(0.5f, 0.4f); }
+
 // Every live component of a class in the kept and the current scene, on active objects.
 template <class T, class F>
 void ForEachLive(engine::Runtime& runtime, F&& visit) {
@@ -73,8 +80,7 @@ bool Autoplay::Skipped(const engine::Object* target, double now) const {
 }
 
 void Autoplay::Feed(double gameTime, engine::Input& input) {
-  const Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-  const Vec2 centre{screen.x * 0.5f, screen.y * 0.4f};
+  const Vec2 centre = FingerHome();
   if (tapUp_) {
     input.Push(engine::PointerEventKind::Up, centre);
     tapUp_ = false;
@@ -101,7 +107,7 @@ void Autoplay::Feed(double gameTime, engine::Input& input) {
 
   switch (phase_) {
     case Phase::Choose:
-      if (Choose(at, gameTime)) {
+      if (Choose(at, carrier, gameTime)) {
         phase_ = Phase::Walk;
         phaseStart_ = lastProgress_ = gameTime;
         bestDistance_ = FlatDistance(at, destination_);
@@ -130,12 +136,7 @@ void Autoplay::Feed(double gameTime, engine::Input& input) {
   }
 }
 
-bool Autoplay::Choose(const Vec3& at, double now) {
-  game::PlayerController* player = nullptr;
-  ForEachLive<game::PlayerController>(runtime_, [&](game::PlayerController& c) {
-    if (!player) player = &c;
-  });
-  const game::Container* carrier = player ? player->object().GetComponent<game::Container>() : nullptr;
+bool Autoplay::Choose(const Vec3& at, const game::Container* carrier, double now) {
   if (!carrier) return false;
   const bool hasSpace = carrier->HasStoreSpace();
   float best = std::numeric_limits<float>::max();
@@ -194,8 +195,6 @@ bool Autoplay::Choose(const Vec3& at, double now) {
 // The finger goes down in the middle of the screen and moves toward the destination as the camera
 // shows it (screen right is world +x, screen up world +z); it lifts on arrival.
 void Autoplay::Walk(const Vec3& at, double now, engine::Input& input) {
-  const Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-  const Vec2 centre{screen.x * 0.5f, screen.y * 0.4f};
   const float distance = FlatDistance(at, destination_);
   const float arrive = goal_ == Goal::Pickup ? 0.6f : goal_ == Goal::Station ? 0.8f : 0.35f;
   if (distance < bestDistance_ - 0.2f) {
@@ -216,19 +215,19 @@ void Autoplay::Walk(const Vec3& at, double now, engine::Input& input) {
     return;
   }
   if (!down_) {
-    input.Push(engine::PointerEventKind::Down, centre);
+    input.Push(engine::PointerEventKind::Down, FingerHome());
     down_ = true;
     return;
   }
   const Vec2 direction = glm::normalize(Vec2(destination_.x - at.x, destination_.z - at.z));
+  const Vec2 screen = ScreenSize();
   const float reach = 0.12f * std::min(screen.x, screen.y);
-  input.Push(engine::PointerEventKind::Move, centre + direction * reach);
+  input.Push(engine::PointerEventKind::Move, FingerHome() + direction * reach);
 }
 
 void Autoplay::Release(engine::Input& input) {
   if (!down_) return;
-  const Vec2 screen{static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-  input.Push(engine::PointerEventKind::Up, Vec2{screen.x * 0.5f, screen.y * 0.4f});
+  input.Push(engine::PointerEventKind::Up, FingerHome());
   down_ = false;
 }
 

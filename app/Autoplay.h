@@ -15,7 +15,7 @@ class Runtime;
 }  // namespace engine
 
 namespace game {
-class PlayerController;
+class Container;
 }
 
 namespace app {
@@ -32,7 +32,7 @@ class Autoplay : public engine::PointerSource {
   enum class Goal { Pickup, Minable, Station };
 
   // What to do next, from where the character stands; false when nothing is worth doing.
-  bool Choose(const engine::Vec3& at, double now);
+  bool Choose(const engine::Vec3& at, const game::Container* carrier, double now);
   void Walk(const engine::Vec3& at, double now, engine::Input& input);
   void Release(engine::Input& input);
   bool Skipped(const engine::Object* target, double now) const;

@@ -168,24 +168,8 @@ class Content::Loader {
     if (parent) o.SetParent(parent, false);
     if (onRoot_ && !parent) onRoot_(o);
     ReadObjectHeader(o, j, ctx_);
-    if (j.contains("components")) {
-      LoadContext::Step step(ctx_, "components");
-      const json& comps = j["components"];
-      if (!comps.is_array()) ctx_.Fail("expected an array of components, found " + JsonKind(comps));
-      for (std::size_t i = 0; i < comps.size(); ++i) {
-        LoadContext::Step at(ctx_, i);
-        ReadComponent(o, comps[i]);
-      }
-    }
-    if (j.contains("children")) {
-      LoadContext::Step step(ctx_, "children");
-      const json& kids = j["children"];
-      if (!kids.is_array()) ctx_.Fail("expected an array of objects, found " + JsonKind(kids));
-      for (std::size_t i = 0; i < kids.size(); ++i) {
-        LoadContext::Step at(ctx_, i);
-        ReadObject(kids[i], &o);
-      }
-    }
+    ReadComponents(o, j);
+    ReadChildren(o, j, ChildPlace::Root);
     ReadActive(o, j, ctx_);
     return o;
   }
@@ -193,6 +177,40 @@ class Content::Loader {
   std::function<void(Object&)> onRoot_;
 
  private:
+  // Where the objects of a "children" list go: under the object, or (for a copy) under the part
+  // that a child's "parent" path names.
+  enum class ChildPlace { Root, RootOrNamedPart };
+
+  void ReadComponents(Object& o, const json& j) {
+    if (!j.contains("components")) return;
+    LoadContext::Step step(ctx_, "components");
+    const json& comps = j["components"];
+    if (!comps.is_array()) ctx_.Fail("expected an array of components, found " + JsonKind(comps));
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+      LoadContext::Step at(ctx_, i);
+      ReadComponent(o, comps[i]);
+    }
+  }
+
+  void ReadChildren(Object& o, const json& j, ChildPlace place) {
+    if (!j.contains("children")) return;
+    LoadContext::Step step(ctx_, "children");
+    const json& kids = j["children"];
+    if (!kids.is_array()) ctx_.Fail("expected an array of objects, found " + JsonKind(kids));
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      LoadContext::Step at(ctx_, i);
+      Object* under = &o;
+      if (place == ChildPlace::RootOrNamedPart && kids[i].is_object() && kids[i].contains("parent")) {
+        LoadContext::Step p(ctx_, "parent");
+        if (!kids[i]["parent"].is_string()) ctx_.Fail("expected the path of a part of the copy");
+        const std::string path = kids[i]["parent"].get<std::string>();
+        under = path.empty() ? &o : o.FindChild(path);
+        if (!under) ctx_.Fail("the copy has no part '" + path + "'");
+      }
+      ReadObject(kids[i], under);
+    }
+  }
+
   void ReadComponent(Object& o, const json& j) {
     if (!j.is_object()) ctx_.Fail("expected a component description, found " + JsonKind(j));
     CheckKeys(j, {"class", "enabled", "fields"}, ctx_, "a component");
@@ -238,32 +256,8 @@ class Content::Loader {
     }
     // What the place adds to its copy: components on the copy's root, and objects under the root
     // or, with "parent", under one of the copy's parts (a tool in a model's hand).
-    if (j.contains("components")) {
-      LoadContext::Step step(ctx_, "components");
-      const json& comps = j["components"];
-      if (!comps.is_array()) ctx_.Fail("expected an array of components, found " + JsonKind(comps));
-      for (std::size_t i = 0; i < comps.size(); ++i) {
-        LoadContext::Step at(ctx_, i);
-        ReadComponent(o, comps[i]);
-      }
-    }
-    if (j.contains("children")) {
-      LoadContext::Step step(ctx_, "children");
-      const json& kids = j["children"];
-      if (!kids.is_array()) ctx_.Fail("expected an array of objects, found " + JsonKind(kids));
-      for (std::size_t i = 0; i < kids.size(); ++i) {
-        LoadContext::Step at(ctx_, i);
-        Object* under = &o;
-        if (kids[i].is_object() && kids[i].contains("parent")) {
-          LoadContext::Step p(ctx_, "parent");
-          if (!kids[i]["parent"].is_string()) ctx_.Fail("expected the path of a part of the copy");
-          const std::string path = kids[i]["parent"].get<std::string>();
-          under = path.empty() ? &o : o.FindChild(path);
-          if (!under) ctx_.Fail("the copy has no part '" + path + "'");
-        }
-        ReadObject(kids[i], under);
-      }
-    }
+    ReadComponents(o, j);
+    ReadChildren(o, j, ChildPlace::RootOrNamedPart);
     ReadActive(o, j, ctx_);
     return o;
   }

@@ -9,15 +9,12 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "support/ChildProcess.h"
+#include "support/PngImage.h"
 
 using nlohmann::json;
 using testsupport::RunGame;
@@ -79,14 +76,14 @@ TEST(WindowRun, TheFirstWorldIsDrawnWithItsObjectsAndTheStartScreen) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   if (run.output.find("running headless") != std::string::npos) GTEST_SKIP() << "no display here: " << run.output;
 
-  int w = 0, h = 0, n = 0;
-  unsigned char* pixels = stbi_load(shot.c_str(), &w, &h, &n, 3);
-  ASSERT_NE(pixels, nullptr) << "no picture at " << shot;
+  const testsupport::PngImage picture = testsupport::ReadPng(shot);
+  ASSERT_FALSE(picture.empty()) << "no picture at " << shot;
+  const int w = picture.width, h = picture.height;
   ASSERT_GT(w, 0);
   auto at = [&](int x, int y) {
     x = std::clamp(x * w / kWidth, 0, w - 1);
     y = std::clamp(y * h / kHeight, 0, h - 1);
-    const unsigned char* p = pixels + (static_cast<std::size_t>(y) * w + x) * 3;
+    const unsigned char* p = picture.PixelTopLeft(x, y);
     return std::array<int, 3>{p[0], p[1], p[2]};
   };
 
@@ -107,7 +104,6 @@ TEST(WindowRun, TheFirstWorldIsDrawnWithItsObjectsAndTheStartScreen) {
   const auto gold = at(static_cast<int>(spot.x), static_cast<int>(spot.y));
   EXPECT_GT(gold[0], gold[2] + 40) << "at " << spot.x << "," << spot.y;
   EXPECT_GT(gold[1], gold[2] + 40) << "at " << spot.x << "," << spot.y;
-  stbi_image_free(pixels);
 }
 
 TEST(WindowRun, MidHarvestTheCarriedRowShowsItsFirstSlot) {
@@ -122,16 +118,14 @@ TEST(WindowRun, MidHarvestTheCarriedRowShowsItsFirstSlot) {
   const json dump = ReadJson(out / "h.json");
   ASSERT_GE(dump["inventories"]["items/PlayerInventory"]["items"].value("Wood", 0), 1);
 
-  int w = 0, h = 0, n = 0;
-  unsigned char* pixels = stbi_load(shot.c_str(), &w, &h, &n, 3);
-  ASSERT_NE(pixels, nullptr) << "no picture at " << shot;
+  const testsupport::PngImage picture = testsupport::ReadPng(shot);
+  ASSERT_FALSE(picture.empty()) << "no picture at " << shot;
   // The first slot of the row sits under the cash counter, in the top left corner: its dark panel
   // covers the grass there once Wood is carried.
-  const int x = 57 * w / kWidth, y = 150 * h / kHeight;
-  const unsigned char* p = pixels + (static_cast<std::size_t>(y) * w + x) * 3;
+  const int x = 57 * picture.width / kWidth, y = 150 * picture.height / kHeight;
+  const unsigned char* p = picture.PixelTopLeft(x, y);
   EXPECT_LT(p[1], 140) << "grass-green at the slot: " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
   EXPECT_GE(p[2], p[1]) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
-  stbi_image_free(pixels);
 }
 
 TEST(WindowRun, AHeadlessRunOfTheSameFramesEndsInTheSameState) {

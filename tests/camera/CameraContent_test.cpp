@@ -13,19 +13,18 @@
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraFocusManager.h"
 #include "camera/CameraRigFixture.h"
+#include "support/ContentParts.h"
 #include "support/TempDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Vec3;
 
 class CameraContentTest : public testsupport::PanelFixture {
  protected:
   CameraContentTest() {
     game::RegisterGameClasses(engine::ClassRegistry::Global());
-    fs::create_directories(dir / "templates/camera");
-    fs::copy(fs::path(HL_CONTENT_DIR) / "templates/camera", dir / "templates/camera", fs::copy_options::recursive);
+    testsupport::CopyContentParts(dir.path(), {"templates/camera"});
     content = engine::Content::Load(dir.path(), runtime, assets);
   }
 

@@ -15,6 +15,7 @@
 #include "game/feedback/AudioPlayer.h"
 #include "game/feedback/HyperAudioEvent_loop.h"
 #include "game/feedback/VibrationManager.h"
+#include "support/ContentParts.h"
 #include "support/AudioFixture.h"
 
 namespace {
@@ -26,11 +27,7 @@ class FeedbackContentTest : public testsupport::AudioFixture {
   FeedbackContentTest() {
     game::RegisterGameClasses(engine::ClassRegistry::Global());
     // Only this subsystem's files, so that the test says something about them alone.
-    fs::remove_all(dir);
-    for (const char* part : {"audio", "templates/feedback"}) {
-      fs::create_directories(dir / part);
-      fs::copy(fs::path(HL_CONTENT_DIR) / part, dir / part, fs::copy_options::recursive);
-    }
+    testsupport::CopyContentParts(dir, {"audio", "templates/feedback"});
   }
   ~FeedbackContentTest() override { fs::remove_all(dir); }
 

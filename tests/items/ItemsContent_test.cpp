@@ -10,6 +10,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/items/PickupItem_Currency.h"
+#include "support/ContentParts.h"
 #include "support/ItemsFixture.h"
 
 namespace {
@@ -20,11 +21,7 @@ using game::DestrcutionType;
 class ItemsContentTest : public testsupport::ItemsFixture {
  protected:
   ItemsContentTest() {
-    fs::remove_all(dir);
-    for (const char* part : {"items", "templates/items", "audio", "Materials"}) {
-      fs::create_directories(dir / part);
-      fs::copy(fs::path(HL_CONTENT_DIR) / part, dir / part, fs::copy_options::recursive);
-    }
+    testsupport::CopyContentParts(dir, {"items", "templates/items", "audio", "Materials"});
     content = engine::Content::Load(dir, runtime, assets);
   }
   ~ItemsContentTest() override { fs::remove_all(dir); }

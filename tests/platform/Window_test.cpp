@@ -18,44 +18,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderService.h"
 #include "engine/render/MeshRenderer.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "support/PngImage.h"
 
 namespace {
 
 using engine::Vec3;
 using engine::Vec4;
-
-struct Png {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> rgb;  // top row first
-  // The pixel at a screen point (origin bottom left).
-  Vec3 At(int x, int yFromBottom) const {
-    const std::size_t i = (static_cast<std::size_t>(height - 1 - yFromBottom) * width + x) * 3;
-    return {rgb[i] / 255.f, rgb[i + 1] / 255.f, rgb[i + 2] / 255.f};
-  }
-};
-
-Png ReadPng(const std::string& path) {
-  Png png;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 3);
-  if (!data) return png;
-  png.rgb.assign(data, data + static_cast<std::size_t>(png.width) * png.height * 3);
-  stbi_image_free(data);
-  return png;
-}
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -108,7 +76,7 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-void ExpectTheScene(const Png& png, const engine::Camera& camera, Vec3 boxCenter) {
+void ExpectTheScene(const testsupport::PngImage& png, const engine::Camera& camera, Vec3 boxCenter) {
   ASSERT_EQ(png.width, engine::Screen::width());
   ASSERT_EQ(png.height, engine::Screen::height());
   std::set<std::tuple<int, int, int>> colours;
@@ -157,14 +125,14 @@ TEST_F(WindowTest, DrawsTheSceneAndSavesItAsAPngBeforeOrAfterPresenting) {
   const std::string beforePresent = (dir / "before.png").string();
   const auto written = window->SaveScreenshot(beforePresent);
   ASSERT_EQ(written.status, engine::ScreenshotStatus::Written) << written.message;
-  ExpectTheScene(ReadPng(beforePresent), *engine::Camera::main(), box.transform().position());
+  ExpectTheScene(testsupport::ReadPng(beforePresent), *engine::Camera::main(), box.transform().position());
 
   window->SetKeepLastFrame(true);
   runtime.Tick(1.f / 60.f);
   window->Present();
   const std::string afterPresent = (dir / "after.png").string();
   ASSERT_EQ(window->SaveScreenshot(afterPresent).status, engine::ScreenshotStatus::Written);
-  ExpectTheScene(ReadPng(afterPresent), *engine::Camera::main(), box.transform().position());
+  ExpectTheScene(testsupport::ReadPng(afterPresent), *engine::Camera::main(), box.transform().position());
 }
 
 TEST_F(WindowTest, AScreenshotToAFolderThatDoesNotExistSaysWhy) {

@@ -17,18 +17,7 @@
 #include "engine/render/GlRenderService.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/CharacterModelFixture.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
+#include "support/PngImage.h"
 
 namespace {
 
@@ -103,19 +92,17 @@ class CharacterModelPicturesTest : public testsupport::CharacterModelFixture {
 // How many pixels of a picture within `radius` pixels of a screen point (origin bottom left) show
 // the tunic's blue, lit or in shade.
 int TunicPixelsNear(const std::filesystem::path& png, Vec3 screen, int radius) {
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(png.c_str(), &w, &h, &n, 3);
-  if (!data) return -1;
+  const testsupport::PngImage picture = testsupport::ReadPng(png);
+  if (picture.empty()) return -1;
   int count = 0;
   for (int dy = -radius; dy <= radius; ++dy)
     for (int dx = -radius; dx <= radius; ++dx) {
-      const int x = static_cast<int>(screen.x) + dx, y = h - 1 - static_cast<int>(screen.y) - dy;
-      if (x < 0 || x >= w || y < 0 || y >= h) continue;
-      const unsigned char* p = data + (static_cast<std::size_t>(y) * w + x) * 3;
+      const int x = static_cast<int>(screen.x) + dx, y = picture.height - 1 - static_cast<int>(screen.y) - dy;
+      if (x < 0 || x >= picture.width || y < 0 || y >= picture.height) continue;
+      const unsigned char* p = picture.PixelTopLeft(x, y);
       const float r = p[0] / 255.f, g = p[1] / 255.f, b = p[2] / 255.f;
       if (b > g + 0.15f && b > r + 0.3f) ++count;
     }
-  stbi_image_free(data);
   return count;
 }
 

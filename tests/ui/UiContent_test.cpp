@@ -21,6 +21,7 @@
 #include "game/ui/StartPanel.h"
 #include "game/ui/TextPopup.h"
 #include "game/ui/UpgradePanel.h"
+#include "support/ContentParts.h"
 #include "support/PanelFixture.h"
 
 namespace {
@@ -32,11 +33,8 @@ class UiContentTest : public testsupport::PanelFixture {
   UiContentTest() {
     game::RegisterGameClasses(engine::ClassRegistry::Global());
     // Only the files this subsystem needs, so that the test says something about them alone.
-    fs::remove_all(dir);
-    for (const char* part : {"framework", "ui", "templates/ui", "items", "templates/items", "Materials", "audio"}) {
-      fs::create_directories(dir / part);
-      fs::copy(fs::path(HL_CONTENT_DIR) / part, dir / part, fs::copy_options::recursive);
-    }
+    testsupport::CopyContentParts(
+        dir, {"framework", "ui", "templates/ui", "items", "templates/items", "Materials", "audio"});
     content = engine::Content::Load(dir, runtime, assets);
     game::GameStartEvent::EventObject.Reset(assets.Find<game::GameStartEvent>("framework/GameStartEvent"));
     game::Cash::ResourceObject.Reset(assets.Find<game::Cash>("framework/Cash"));

@@ -22,6 +22,7 @@
 #include "game/player/PlayerToolManager.h"
 #include "game/player/ToolNotif.h"
 #include "game/world/Minable.h"
+#include "support/ContentParts.h"
 #include "support/ItemsFixture.h"
 
 namespace {
@@ -33,12 +34,9 @@ using Kind = game::DestrcutionType;
 class MinableContentTest : public testsupport::ItemsFixture {
  protected:
   MinableContentTest() {
-    fs::remove_all(dir);
-    for (const char* part : {"anim", "audio", "framework", "items", "Materials", "player", "templates/feedback",
-                             "templates/items", "templates/player", "templates/world"}) {
-      fs::create_directories(dir / part);
-      fs::copy(fs::path(HL_CONTENT_DIR) / part, dir / part, fs::copy_options::recursive);
-    }
+    testsupport::CopyContentParts(dir, {"anim", "audio", "framework", "items", "Materials", "player",
+                                        "templates/feedback", "templates/items", "templates/player",
+                                        "templates/world"});
     content = engine::Content::Load(dir, runtime, assets);
   }
   ~MinableContentTest() override {

@@ -32,6 +32,7 @@
 #include "game/world/NPC.h"
 #include "game/world/RepairSite.h"
 #include "game/world/ToolUnlock.h"
+#include "support/ContentParts.h"
 #include "support/ItemsFixture.h"
 
 namespace {
@@ -42,12 +43,9 @@ using engine::Vec3;
 class StationsContentTest : public testsupport::ItemsFixture {
  protected:
   StationsContentTest() {
-    fs::remove_all(dir);
-    for (const char* part : {"anim", "audio", "framework", "items", "Materials", "player", "templates/feedback",
-                             "templates/items", "templates/player", "templates/world"}) {
-      fs::create_directories(dir / part);
-      fs::copy(fs::path(HL_CONTENT_DIR) / part, dir / part, fs::copy_options::recursive);
-    }
+    testsupport::CopyContentParts(dir, {"anim", "audio", "framework", "items", "Materials", "player",
+                                        "templates/feedback", "templates/items", "templates/player",
+                                        "templates/world"});
     content = engine::Content::Load(dir, runtime, assets);
     wood = assets.Find<game::ItemType>("items/Wood");
     stone = assets.Find<game::ItemType>("items/Stone");
