@@ -30,7 +30,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiLayer.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/framework/LevelLoad.h"
 #include "game/framework/Pool.h"
 

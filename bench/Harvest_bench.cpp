@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/framework/GameLayers.h"
 #include "game/player/CharacterMining.h"
 #include "game/world/Minable.h"

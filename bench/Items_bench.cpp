@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/items/ItemTransfer.h"
 #include "game/items/ItemType.h"
 #include "game/items/PickupItem_Item.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/framework/PoolClasses.h"
+#include "game/framework/FrameworkClassList.h"
 #include "game/framework/PooledBehaviour.h"
 
 // A pickup's life as the game sees it: taken from its pool, then switched off, in steady state.
@@ -24,7 +24,7 @@ constexpr float kFrameTime = 1.f / 60.f;
 
 struct World {
   World() {
-    game::RegisterFrameworkPoolClasses(engine::ClassRegistry::Global());
+    game::RegisterFrameworkClasses(engine::ClassRegistry::Global());
     engine::Object& o = templates->CreateObject("Pickup");
     pickup = &o.AddComponent<game::PooledBehaviour>();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -173,6 +174,20 @@ bool Animation::FireEvents(const Clip& c, float from, float to) {
     if (playback_ != playback || !playing_) return false;
   }
   return true;
+}
+
+void Animation::RegisterClass(ClassRegistry& registry) {
+  registry.Register<Animation::Clip>("AnimationClip")
+      .Field("name", &Animation::Clip::name)
+      .Field("length", &Animation::Clip::length)
+      .Field("events", &Animation::Clip::events)
+      .Field("motion", &Animation::Clip::motion)
+      .Field("tracks", &Animation::Clip::tracks);
+  registry.Register<Animation>("Animation")
+      .Field("clips", &Animation::clips)
+      .Field("clip", &Animation::clip)
+      .Operation("Play", [](Animation& a) { a.Play(); })
+      .Operation("Rewind", &Animation::Rewind);
 }
 
 }  // namespace engine

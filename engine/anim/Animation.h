@@ -13,6 +13,7 @@
 #include "engine/anim/ClipEvent.h"
 #include "engine/anim/ClipTracks.h"
 #include "engine/anim/MotionClip.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -20,6 +21,7 @@ namespace engine {
 
 class Animation : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   struct Clip {
     std::string name;
     float length = 0.f;  // seconds, unless the motion gives its own

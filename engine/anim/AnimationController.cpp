@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -334,6 +336,65 @@ void AnimationController::Update() {
     TakeTransition(l);
   }
   ApplyPose();
+}
+
+void AnimatorParameter::RegisterClass(ClassRegistry& registry) {
+  registry.Register<AnimatorParameter>("AnimatorParameter")
+      .Field("name", &AnimatorParameter::name)
+      .Field("type", &AnimatorParameter::type)
+      .Field("value", &AnimatorParameter::value);
+}
+
+void AnimatorCondition::RegisterClass(ClassRegistry& registry) {
+  registry.Register<AnimatorCondition>("AnimatorCondition")
+      .Field("mode", &AnimatorCondition::mode)
+      .Field("parameter", &AnimatorCondition::parameter)
+      .Field("threshold", &AnimatorCondition::threshold);
+}
+
+void AnimatorTransition::RegisterClass(ClassRegistry& registry) {
+  registry.Register<AnimatorTransition>("AnimatorTransition")
+      .Field("to", &AnimatorTransition::to)
+      .Field("conditions", &AnimatorTransition::conditions)
+      .Field("hasExitTime", &AnimatorTransition::hasExitTime)
+      .Field("exitTime", &AnimatorTransition::exitTime)
+      .Field("duration", &AnimatorTransition::duration);
+}
+
+void AnimatorState::RegisterClass(ClassRegistry& registry) {
+  registry.Register<AnimatorState>("AnimatorState")
+      .Field("name", &AnimatorState::name)
+      .Field("length", &AnimatorState::length)
+      .Field("loop", &AnimatorState::loop)
+      .Field("events", &AnimatorState::events)
+      .Field("transitions", &AnimatorState::transitions)
+      .Field("motion", &AnimatorState::motion)
+      .Field("tracks", &AnimatorState::tracks);
+}
+
+void AnimatorLayer::RegisterClass(ClassRegistry& registry) {
+  registry.Register<AnimatorLayer>("AnimatorLayer")
+      .Field("name", &AnimatorLayer::name)
+      .Field("weight", &AnimatorLayer::weight)
+      .Field("states", &AnimatorLayer::states);
+}
+
+void AnimationController::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<AnimatorConditionMode>("AnimatorConditionMode",
+                                                         {{"If", AnimatorConditionMode::If},
+                                                          {"IfNot", AnimatorConditionMode::IfNot},
+                                                          {"Greater", AnimatorConditionMode::Greater},
+                                                          {"Less", AnimatorConditionMode::Less},
+                                                          {"Equals", AnimatorConditionMode::Equals},
+                                                          {"NotEqual", AnimatorConditionMode::NotEqual}});
+  EnumRegistry::Global().Register<AnimatorParameterType>("AnimatorParameterType",
+                                                         {{"Float", AnimatorParameterType::Float},
+                                                          {"Int", AnimatorParameterType::Int},
+                                                          {"Bool", AnimatorParameterType::Bool},
+                                                          {"Trigger", AnimatorParameterType::Trigger}});
+  registry.Register<AnimationController>("AnimationController")
+      .Field("parameters", &AnimationController::parameters)
+      .Field("layers", &AnimationController::layers);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/anim/ClipTracks.h"
 #include "engine/anim/MotionClip.h"
 #include "engine/anim/PoseMixer.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -29,18 +30,21 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorParameter {
+  static void RegisterClass(ClassRegistry& registry);
   std::string name;
   AnimatorParameterType type = AnimatorParameterType::Float;
   float value = 0.f;  // the value, ints and bools (0/1) included
 };
 
 struct AnimatorCondition {
+  static void RegisterClass(ClassRegistry& registry);
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0.f;
 };
 
 struct AnimatorTransition {
+  static void RegisterClass(ClassRegistry& registry);
   std::string to;  // state name in the same layer
   std::vector<AnimatorCondition> conditions;  // all must hold
   bool hasExitTime = false;
@@ -49,6 +53,7 @@ struct AnimatorTransition {
 };
 
 struct AnimatorState {
+  static void RegisterClass(ClassRegistry& registry);
   std::string name;
   float length = 1.f;  // seconds, unless the motion gives its own
   bool loop = false;   // wraps; otherwise holds its last pose
@@ -63,6 +68,7 @@ struct AnimatorState {
 };
 
 struct AnimatorLayer {
+  static void RegisterClass(ClassRegistry& registry);
   std::string name;
   float weight = 1.f;
   std::vector<AnimatorState> states;  // the first is the entry state
@@ -89,6 +95,7 @@ enum class ParameterResult { Set, Unknown, WrongType };
 
 class AnimationController : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorLayer> layers;
 

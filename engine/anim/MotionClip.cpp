@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace engine {
 
 float MotionClip::Length() const {
@@ -10,6 +12,13 @@ float MotionClip::Length() const {
   for (const AnimationTrack& t : tracks) last = std::max(last, t.length());
   for (const ClipEvent& e : events) last = std::max(last, e.time);
   return last;
+}
+
+void MotionClip::RegisterClass(ClassRegistry& registry) {
+  registry.Register<MotionClip>("MotionClip")
+      .Field("length", &MotionClip::length)
+      .Field("tracks", &MotionClip::tracks)
+      .Field("events", &MotionClip::events);
 }
 
 }  // namespace engine

@@ -7,12 +7,14 @@
 
 #include "engine/anim/AnimationTrack.h"
 #include "engine/anim/ClipEvent.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 
 namespace engine {
 
 class MotionClip : public DataAsset {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   // Seconds; 0 takes the time of the last key or event.
   float length = 0.f;
   std::vector<AnimationTrack> tracks;

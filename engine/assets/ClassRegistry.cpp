@@ -1,13 +1,42 @@
 #include "engine/assets/ClassRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <set>
 #include <stdexcept>
 
+#include "engine/assets/DataAsset.h"
+
 namespace engine {
+
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  char* d = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && d ? d : type.name();
+  std::free(d);
+  const auto cut = name.rfind("::", name.find('<'));
+  return cut == std::string::npos ? name : name.substr(cut + 2);
+}
 
 ClassRegistry& ClassRegistry::Global() {
   static ClassRegistry registry;
   return registry;
 }
+
+// The two roots that every component and data asset class descends from; neither can be placed.
+ClassRegistry::ClassRegistry() {
+  ClassInfo& component = Add("Component", std::type_index(typeid(Component)));
+  component.kind = ClassInfo::Kind::Component;
+  component.view = [](Trackable& t) -> void* { return static_cast<void*>(&dynamic_cast<Component&>(t)); };
+  component.accepts = [](const Trackable& t) { return dynamic_cast<const Component*>(&t) != nullptr; };
+  ClassInfo& asset = Add("DataAsset", std::type_index(typeid(DataAsset)));
+  asset.kind = ClassInfo::Kind::DataAsset;
+  asset.view = [](Trackable& t) -> void* { return static_cast<void*>(&dynamic_cast<DataAsset&>(t)); };
+  asset.accepts = [](const Trackable& t) { return dynamic_cast<const DataAsset*>(&t) != nullptr; };
+}
+
+const ClassInfo& ClassRegistry::Root(std::type_index type) const { return *byType_.at(type); }
 
 ClassInfo& ClassRegistry::Add(std::string name, std::type_index type) {
   if (auto it = byType_.find(type); it != byType_.end()) {
@@ -44,6 +73,25 @@ std::vector<const ClassInfo*> ClassRegistry::All() const {
   std::vector<const ClassInfo*> out;
   for (const auto& [name, info] : byName_) out.push_back(info.get());
   return out;
+}
+
+// A class that derives from a registered class but names a base past it would silently lose that
+// class's fields and operations; one object of each concrete class shows what it really is.
+void ClassRegistry::Verify() const {
+  std::string problems;
+  for (const auto& [name, info] : byName_) {
+    if (!info->create) continue;
+    std::unique_ptr<Trackable> sample = info->create();
+    for (const auto& [otherName, other] : byName_) {
+      if (other.get() == info.get() || other->kind != info->kind || !other->accepts || !other->accepts(*sample))
+        continue;
+      if (info->IsA(*other)) continue;
+      std::string chain;
+      for (const ClassInfo* c = info.get(); c; c = c->base) chain += (chain.empty() ? "" : " -> ") + c->name;
+      problems += "\n  class " + name + " derives from " + otherName + ", but its bases (" + chain + ") skip it";
+    }
+  }
+  if (!problems.empty()) throw std::logic_error("the class registry is wrong:" + problems);
 }
 
 bool ClassInfo::IsA(const ClassInfo& other) const {

@@ -1,11 +1,18 @@
 #pragma once
 // The class registry: each component, data asset and record class registers its name, its base, a
-// factory, its fields and the operations that scenes may call, once, in plain C++:
+// factory, its fields with their limits and the operations that scenes may call, once, in plain C++,
+// in a static RegisterClass beside the class:
 //
-//   registry.Register<Pool>("Pool")
-//       .Base<engine::Component>()
-//       .Field("initialPoolSize", &Pool::initialPoolSize)
-//       .Operation("Tidy", &Pool::Tidy);
+//   void Pool::RegisterClass(engine::ClassRegistry& registry) {
+//     registry.Register<Pool>("Pool")
+//         .Base<PooledBehaviourHolder>()  // a component's base is Component unless it names another
+//         .Field("initialPoolSize", &Pool::initialPoolSize, engine::Range(0, 1000))
+//         .Operation("Tidy", &Pool::Tidy);
+//   }
+//
+// Each subsystem lists its classes in one function, bases before the classes that name them; a base
+// that is not registered yet is an error at once, naming both classes. Verify() then checks that no
+// class skips a registered class it derives from.
 //
 // The same registry copies templates (field by field, remapping references to the template's own
 // parts), loads content files, writes loaded values back out and feeds the inspector.
@@ -13,18 +20,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/FieldLimit.h"
 #include "engine/assets/FieldTraits.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
-class DataAsset;
 
 struct FieldInfo {
   std::string name;
@@ -33,6 +44,7 @@ struct FieldInfo {
   std::function<void(void* dst, const void* src, const RemapTable& remap)> copy;
   std::function<void(void* dst, const nlohmann::json& value, LoadContext& ctx)> read;
   std::function<nlohmann::json(const void* src, const WriteContext& wc)> write;
+  std::optional<FieldLimit> limit;  // what content must keep, when the class declares it
 };
 
 struct ClassInfo {
@@ -45,6 +57,7 @@ struct ClassInfo {
   std::function<std::unique_ptr<Trackable>()> create;  // components and data assets
   // A trackable object seen as this class, for field access (components and data assets).
   std::function<void*(Trackable&)> view;
+  std::function<bool(const Trackable&)> accepts;  // whether an object is of this class or derives from it
   std::vector<FieldInfo> fields;  // this class's own fields
   std::map<std::string, std::function<void(Trackable&)>, std::less<>> operations;
   // Operations that take one constant argument, given in content as JSON.
@@ -70,6 +83,9 @@ struct ClassInfo {
 template <class T>
 class ClassBuilder;
 
+// A C++ type's name for messages, without its namespaces ("Minable").
+std::string TypeName(const std::type_info& type);
+
 class ClassRegistry {
  public:
   // The registry of every class of the game.
@@ -90,10 +106,20 @@ class ClassRegistry {
   // Every registered class, by name.
   std::vector<const ClassInfo*> All() const;
 
+  // Checks the whole registry once every class is in: each concrete component and data asset class
+  // names, through its chain of bases, every registered class it derives from. Throws
+  // std::logic_error listing the classes that are wrong.
+  void Verify() const;
+
+  ClassRegistry();
+  ClassRegistry(const ClassRegistry&) = delete;
+  ClassRegistry& operator=(const ClassRegistry&) = delete;
+
  private:
   template <class T>
   friend class ClassBuilder;
   ClassInfo& Add(std::string name, std::type_index type);
+  const ClassInfo& Root(std::type_index type) const;
 
   std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
   std::unordered_map<std::type_index, ClassInfo*> byType_;
@@ -104,34 +130,25 @@ class ClassBuilder {
  public:
   ClassBuilder(ClassRegistry& registry, ClassInfo& info) : registry_(registry), info_(info) {}
 
-  // Inherits the fields and operations of a registered base class.
+  // Inherits the fields and operations of a base class, which must be registered already.
   template <class B>
   ClassBuilder& Base() {
-    static_assert(std::is_base_of_v<B, T>);
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>);
     info_.base = registry_.Find(std::type_index(typeid(B)));
+    if (!info_.base)
+      throw std::logic_error("class " + info_.name + " names the base " + TypeName(typeid(B)) +
+                             ", which is not registered before it");
     return *this;
   }
 
   template <class M>
   ClassBuilder& Field(std::string name, M T::*member) {
-    info_.fields.push_back(FieldInfo{
-        std::move(name), std::type_index(typeid(M)),
-        [member](void* dst, const void* src, const RemapTable& remap) {
-          FieldTraits<M>::Copy(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member, remap);
-        },
-        [member](void* dst, const nlohmann::json& j, LoadContext& ctx) {
-          if constexpr (requires(M& m) { FieldTraits<M>::Read(m, j, ctx); })
-            FieldTraits<M>::Read(static_cast<T*>(dst)->*member, j, ctx);
-          else
-            ctx.Fail("this kind of field cannot be set from content");
-        },
-        [member](const void* src, const WriteContext& wc) -> nlohmann::json {
-          if constexpr (requires(const M& m) { FieldTraits<M>::Write(m, wc); })
-            return FieldTraits<M>::Write(static_cast<const T*>(src)->*member, wc);
-          else
-            return nullptr;
-        }});
-    return *this;
+    return AddField<M, false>(std::move(name), member, {});
+  }
+  // A field whose content value must keep a limit (see FieldLimit.h).
+  template <LimitableField M>
+  ClassBuilder& Field(std::string name, M T::*member, FieldLimit limit) {
+    return AddField<M, true>(std::move(name), member, std::move(limit));
   }
 
   ClassBuilder& Operation(std::string name, void (T::*op)()) {
@@ -160,6 +177,32 @@ class ClassBuilder {
   }
 
  private:
+  template <class M, bool kLimited>
+  ClassBuilder& AddField(std::string name, M T::*member, FieldLimit limit) {
+    info_.fields.push_back(FieldInfo{
+        std::move(name), std::type_index(typeid(M)),
+        [member](void* dst, const void* src, const RemapTable& remap) {
+          FieldTraits<M>::Copy(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member, remap);
+        },
+        [member, limit](void* dst, const nlohmann::json& j, LoadContext& ctx) {
+          if constexpr (requires(M& m) { FieldTraits<M>::Read(m, j, ctx); }) {
+            M& value = static_cast<T*>(dst)->*member;
+            FieldTraits<M>::Read(value, j, ctx);
+            if constexpr (kLimited) CheckLimit(value, limit, ctx);
+          } else {
+            ctx.Fail("this kind of field cannot be set from content");
+          }
+        },
+        [member](const void* src, const WriteContext& wc) -> nlohmann::json {
+          if constexpr (requires(const M& m) { FieldTraits<M>::Write(m, wc); })
+            return FieldTraits<M>::Write(static_cast<const T*>(src)->*member, wc);
+          else
+            return nullptr;
+        }});
+    if constexpr (kLimited) info_.fields.back().limit = std::move(limit);
+    return *this;
+  }
+
   ClassRegistry& registry_;
   ClassInfo& info_;
 };
@@ -168,8 +211,11 @@ template <class T>
 ClassBuilder<T> ClassRegistry::Register(std::string name) {
   ClassInfo& info = Add(std::move(name), std::type_index(typeid(T)));
   if constexpr (std::is_base_of_v<Trackable, T>) {
-    info.kind = std::is_base_of_v<Component, T> ? ClassInfo::Kind::Component : ClassInfo::Kind::DataAsset;
+    constexpr bool isComponent = std::is_base_of_v<Component, T>;
+    info.kind = isComponent ? ClassInfo::Kind::Component : ClassInfo::Kind::DataAsset;
+    info.base = &Root(isComponent ? std::type_index(typeid(Component)) : std::type_index(typeid(DataAsset)));
     info.view = [](Trackable& t) -> void* { return static_cast<void*>(&dynamic_cast<T&>(t)); };
+    info.accepts = [](const Trackable& t) { return dynamic_cast<const T*>(&t) != nullptr; };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
       info.create = [] {
         auto made = std::make_unique<T>();

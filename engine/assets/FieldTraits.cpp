@@ -1,9 +1,6 @@
 #include "engine/assets/FieldTraits.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
@@ -16,18 +13,9 @@ namespace engine::detail {
 using nlohmann::json;
 
 namespace {
-std::string Demangled(const std::type_info& type) {
-  int status = 0;
-  char* d = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && d ? d : type.name();
-  std::free(d);
-  const auto cut = name.rfind("::", name.find('<'));
-  return cut == std::string::npos ? name : name.substr(cut + 2);
-}
-
 std::string ClassNameOf(const std::type_info& type) {
   if (const ClassInfo* info = ClassRegistry::Global().Find(std::type_index(type))) return info->name;
-  return Demangled(type);
+  return TypeName(type);
 }
 
 // "a/b/c" from the root's child a, or "" for the root itself.

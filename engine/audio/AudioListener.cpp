@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -48,5 +49,7 @@ void AudioListener::OnEnable() { EnabledListeners().emplace_back(this); }
 void AudioListener::OnDisable() {
   std::erase_if(EnabledListeners(), [this](const Ref<AudioListener>& l) { return !l || l.get() == this; });
 }
+
+void AudioListener::RegisterClass(ClassRegistry& registry) { registry.Register<AudioListener>("AudioListener"); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/audio/SpatialMix.h"
 #include "engine/core/Component.h"
 
@@ -12,6 +13,7 @@ class Runtime;
 
 class AudioListener : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   // The listener that hears the game: the most recently enabled one that still is; nullptr if none.
   static AudioListener* Main();
   // Main(), or else the first enabled listener on an active object of the active scene, then of the

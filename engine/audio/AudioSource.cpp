@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Transform.h"
 
@@ -113,6 +115,26 @@ bool AudioSource::RefreshMix(AudioService& service, const ListenerPose* listener
   for (Shot& s : shots_)
     if (const VoiceMix scaled = Scaled(mix, s.volumeScale); scaled != s.mix) backend.SetMix(s.voice, s.mix = scaled);
   return true;
+}
+
+void AudioSource::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<AudioRolloffMode>(
+      "AudioRolloffMode", {{"Logarithmic", AudioRolloffMode::Logarithmic}, {"Linear", AudioRolloffMode::Linear}});
+  registry.Register<AudioSource>("AudioSource")
+      .Field("clip", &AudioSource::clip)
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("spatialBlend", &AudioSource::spatialBlend)
+      .Field("rolloffMode", &AudioSource::rolloffMode)
+      .Field("minDistance", &AudioSource::minDistance)
+      .Field("maxDistance", &AudioSource::maxDistance)
+      .Operation("Play", &AudioSource::Play)
+      .Operation("Stop", &AudioSource::Stop)
+      .Operation("Pause", &AudioSource::Pause)
+      .Operation("UnPause", &AudioSource::UnPause);
 }
 
 }  // namespace engine

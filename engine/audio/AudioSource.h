@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SpatialMix.h"
 #include "engine/core/Component.h"
@@ -15,6 +16,7 @@ class AudioService;
 
 class AudioSource : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   static constexpr float kMinPitch = 0.05f;
   static constexpr float kMaxPitch = 3.f;
 

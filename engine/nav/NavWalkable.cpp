@@ -1,5 +1,7 @@
 #include "engine/nav/NavWalkable.h"
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavigationService.h"
 
@@ -34,6 +36,18 @@ void NavWalkable::OnEnable() {
 
 void NavWalkable::OnDestroy() {
   if (NavigationService* nav = NavigationService::Current()) nav->OnWalkableDestroyed(*this);
+}
+
+void NavWalkable::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<NavWalkableShape>(
+      "NavWalkableShape",
+      {{"Plane", NavWalkableShape::Plane}, {"Box", NavWalkableShape::Box}, {"Mesh", NavWalkableShape::Mesh}});
+  registry.Register<NavWalkable>("NavWalkable")
+      .Field("shape", &NavWalkable::shape)
+      .Field("center", &NavWalkable::center)
+      .Field("size", &NavWalkable::size)
+      .Field("vertices", &NavWalkable::vertices)
+      .Field("triangles", &NavWalkable::triangles);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavGeometry.h"
@@ -18,6 +19,7 @@ enum class NavWalkableShape {
 
 class NavWalkable : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   NavWalkableShape shape = NavWalkableShape::Plane;
   Vec3 center{0.f};         // local offset of the plane or box, local units
   Vec3 size{1.f, 1.f, 1.f};  // full extents of the plane (x, z) or box, local units

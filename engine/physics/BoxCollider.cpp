@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ void BoxCollider::BuildShape(ColliderShape& out) const {
 void BoxCollider::ReadShapeFields(ShapeFields& out) const {
   Collider::ReadShapeFields(out);
   out.size = size;
+}
+
+void BoxCollider::RegisterClass(ClassRegistry& registry) {
+  registry.Register<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size);
 }
 
 }  // namespace engine

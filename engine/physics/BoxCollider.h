@@ -1,12 +1,14 @@
 #pragma once
 // A box collider: size in the object's local units, centred on center, turned with the object.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class BoxCollider : public Collider {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   Vec3 size{1.f};  // local units along the object's axes
 
   void BuildShape(ColliderShape& out) const override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -24,6 +26,16 @@ void CapsuleCollider::ReadShapeFields(ShapeFields& out) const {
   out.radius = radius;
   out.height = height;
   out.axis = static_cast<int>(direction);
+}
+
+void CapsuleCollider::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<CapsuleDirection>(
+      "CapsuleDirection", {{"X", CapsuleDirection::X}, {"Y", CapsuleDirection::Y}, {"Z", CapsuleDirection::Z}});
+  registry.Register<CapsuleCollider>("CapsuleCollider")
+      .Base<Collider>()
+      .Field("radius", &CapsuleCollider::radius)
+      .Field("height", &CapsuleCollider::height)
+      .Field("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -77,6 +78,11 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
   if (pendingExits_) pendingExits_->SendExits(*this);
+}
+
+void Collider::RegisterClass(ClassRegistry& registry) {
+  // The base first, so that the shapes inherit its fields.
+  registry.Register<Collider>("Collider").Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -24,6 +25,7 @@ enum class ShapeKind : std::uint8_t;
 
 class Collider : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   bool isTrigger = false;
   Vec3 center{0.f};  // offset of the shape from the object's origin, in the object's local space
 

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -69,6 +71,23 @@ void MeshCollider::BuildShape(ColliderShape& out) const {
 void MeshCollider::ReadShapeFields(ShapeFields& out) const {
   Collider::ReadShapeFields(out);
   out.meshVersion = version_;
+}
+
+void MeshCollider::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<GroundShape>("GroundShape", {{"None", GroundShape::None},
+                                                               {"Plane", GroundShape::Plane},
+                                                               {"Box", GroundShape::Box},
+                                                               {"Grid", GroundShape::Grid}});
+  registry.Register<MeshCollider>("MeshCollider")
+      .Base<Collider>()
+      .Field("ground", &MeshCollider::ground)
+      .Field("size", &MeshCollider::size)
+      .Field("cells", &MeshCollider::cells)
+      .Field("heights", &MeshCollider::heights)
+      .Field("vertices", &MeshCollider::vertices)
+      .Field("triangles", &MeshCollider::triangles)
+      .Field("walkable", &MeshCollider::walkable)
+      .Operation("RefreshMesh", &MeshCollider::RefreshMesh);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/TriangleMesh.h"
 
@@ -15,6 +16,7 @@ enum class GroundShape { None, Plane, Box, Grid };
 
 class MeshCollider : public Collider {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   GroundShape ground = GroundShape::None;  // None: the triangles below
   Vec3 size{10.f, 1.f, 10.f};              // ground size in local units (a plane and a grid use x and z)
   int cells = 1;                           // grid: squares along each side

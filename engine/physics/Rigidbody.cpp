@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -54,6 +55,12 @@ void Rigidbody::OnDestroy() {
 
 Rigidbody::~Rigidbody() {
   if (world_) world_->RemoveBody(*this);
+}
+
+void Rigidbody::RegisterClass(ClassRegistry& registry) {
+  registry.Register<Rigidbody>("Rigidbody")
+      .Field("isKinematic", &Rigidbody::isKinematic)
+      .Field("useGravity", &Rigidbody::useGravity);
 }
 
 }  // namespace engine

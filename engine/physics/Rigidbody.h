@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -15,6 +16,7 @@ class PhysicsWorld;
 
 class Rigidbody : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   bool isKinematic = false;  // the game's physics mode of the body
   bool useGravity = false;   // falls at kGravity while not kinematic
   static constexpr float kGravity = 9.81f;  // units per second squared, downward

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ void SphereCollider::BuildShape(ColliderShape& out) const {
 void SphereCollider::ReadShapeFields(ShapeFields& out) const {
   Collider::ReadShapeFields(out);
   out.radius = radius;
+}
+
+void SphereCollider::RegisterClass(ClassRegistry& registry) {
+  registry.Register<SphereCollider>("SphereCollider").Base<Collider>().Field("radius", &SphereCollider::radius);
 }
 
 }  // namespace engine

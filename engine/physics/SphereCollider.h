@@ -1,12 +1,14 @@
 #pragma once
 // A sphere collider: radius in local units, scaled by the largest axis of the object's scale.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
 class SphereCollider : public Collider {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   float radius = 0.5f;  // local units
 
   void BuildShape(ColliderShape& out) const override;

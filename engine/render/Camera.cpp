@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/input/Screen.h"
 
@@ -74,6 +74,15 @@ Ray Camera::ViewportPointToRay(Vec2 viewport) const {
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
   return ViewportPointToRay({screen.x / static_cast<float>(Screen::width()), screen.y / static_cast<float>(Screen::height())});
+}
+
+void Camera::RegisterClass(ClassRegistry& registry) {
+  registry.Register<Camera>("Camera")
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("depth", &Camera::depth);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // pixels with the origin at the bottom left and +y up. The z of a projected point is its distance
 // in front of the camera in world units (negative behind it).
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -18,6 +19,7 @@ struct Ray {
 
 class Camera : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   float fieldOfView = 60.f;       // vertical, degrees
   float nearClipPlane = 0.3f;     // world units
   float farClipPlane = 500.f;     // world units

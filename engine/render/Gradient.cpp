@@ -1,5 +1,7 @@
 #include "engine/render/Gradient.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace engine {
 
 Vec4 EvaluateGradient(std::span<const ColorKey> keys, float t) {
@@ -14,6 +16,10 @@ Vec4 EvaluateGradient(std::span<const ColorKey> keys, float t) {
     }
   }
   return keys.back().color;
+}
+
+void ColorKey::RegisterClass(ClassRegistry& registry) {
+  registry.Register<ColorKey>("ColorKey").Field("time", &ColorKey::time).Field("color", &ColorKey::color);
 }
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 
 #include <span>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 struct ColorKey {
+  static void RegisterClass(ClassRegistry& registry);
   float time = 0.f;  // 0..1
   Vec4 color{1.f};   // RGBA, 0..1
 };

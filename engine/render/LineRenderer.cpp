@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/render/EnabledList.h"
 
@@ -35,5 +36,17 @@ std::vector<Vec3> LineRenderer::WorldPositions() const {
 
 void LineRenderer::OnEnable() { EnabledList<LineRenderer>::Add(this, listSlot_); }
 void LineRenderer::OnDisable() { EnabledList<LineRenderer>::Remove(listSlot_, &LineRenderer::listSlot_); }
+
+void LineRenderer::RegisterClass(ClassRegistry& registry) {
+  registry.Register<LineRenderer>("LineRenderer")
+      .Field("positions", &LineRenderer::positions)
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+      .Field("loop", &LineRenderer::loop)
+      .Field("startWidth", &LineRenderer::startWidth)
+      .Field("endWidth", &LineRenderer::endWidth)
+      .Field("startColor", &LineRenderer::startColor)
+      .Field("endColor", &LineRenderer::endColor)
+      .Field("additive", &LineRenderer::additive);
+}
 
 }  // namespace engine

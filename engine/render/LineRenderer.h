@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class LineRenderer : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   // World units, or the object's local units when useWorldSpace is false.
   std::vector<Vec3> positions;
   bool useWorldSpace = true;

@@ -1,6 +1,8 @@
 #include "engine/render/Material.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 
 namespace engine {
 
@@ -27,6 +29,36 @@ BlendMode Material::EffectiveBlend() const {
     case ShaderKind::Glow: return blend == BlendMode::Alpha ? BlendMode::Alpha : BlendMode::Additive;
     default: return blend;
   }
+}
+
+namespace {
+// Material's property maps live in its MaterialProperties base; naming the member type lets the
+// registry see them as Material's own fields.
+template <class M>
+using MaterialField = M Material::*;
+}  // namespace
+
+void Material::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<TexturePattern>(
+      "TexturePattern",
+      {{"None", TexturePattern::None}, {"Stripes", TexturePattern::Stripes}, {"Checker", TexturePattern::Checker}});
+  EnumRegistry::Global().Register<BlendMode>(
+      "BlendMode", {{"Opaque", BlendMode::Opaque}, {"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}});
+  EnumRegistry::Global().Register<ShaderKind>("ShaderKind", {{"Lit", ShaderKind::Lit},
+                                                             {"Unlit", ShaderKind::Unlit},
+                                                             {"Overlay", ShaderKind::Overlay},
+                                                             {"Glow", ShaderKind::Glow}});
+  registry.Register<Material>("Material")
+      .Field("shader", &Material::shader)
+      .Field("blend", &Material::blend)
+      .Field("pattern", &Material::pattern)
+      .Field("doubleSided", &Material::doubleSided)
+      .Field("renderQueue", &Material::renderQueue)
+      .Field("floats", MaterialField<std::map<std::string, float>>(&Material::floats))
+      .Field("colors", MaterialField<std::map<std::string, Vec4>>(&Material::colors))
+      .Field("vectors", MaterialField<std::map<std::string, Vec4>>(&Material::vectors))
+      .Field("textureOffsets", MaterialField<std::map<std::string, Vec2>>(&Material::textureOffsets))
+      .Field("textureScales", MaterialField<std::map<std::string, Vec2>>(&Material::textureScales));
 }
 
 }  // namespace engine

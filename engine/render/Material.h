@@ -15,6 +15,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/render/MaterialProperties.h"
 
@@ -34,6 +35,7 @@ enum class TexturePattern : std::uint8_t { None, Stripes, Checker };
 
 class Material : public DataAsset, public MaterialProperties {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   ShaderKind shader = ShaderKind::Lit;
   // Overlays and glows blend even when this says Opaque (as Alpha and Additive respectively).
   BlendMode blend = BlendMode::Opaque;

@@ -1,9 +1,10 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/render/EnabledList.h"
 #include "engine/render/MeshCache.h"
@@ -57,6 +58,23 @@ std::unique_ptr<Material> MeshRenderer::MakeStandardMaterial() const {
   auto m = std::make_unique<Material>();
   m->SetName("Lit");
   return m;
+}
+
+void MeshRenderer::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<MeshShape>("MeshShape", {{"Box", MeshShape::Box},
+                                                           {"Sphere", MeshShape::Sphere},
+                                                           {"Cylinder", MeshShape::Cylinder},
+                                                           {"Cone", MeshShape::Cone},
+                                                           {"Capsule", MeshShape::Capsule},
+                                                           {"Plane", MeshShape::Plane}});
+  registry.Register<MeshRenderer>("MeshRenderer")
+      .Base<Renderer>()
+      .Field("shape", &MeshRenderer::shape)
+      .Field("size", &MeshRenderer::size)
+      .Field("center", &MeshRenderer::center)
+      .Field("segments", &MeshRenderer::segments)
+      .Field("overlays", &MeshRenderer::overlays)
+      .Field("castShadow", &MeshRenderer::castShadow);
 }
 
 }  // namespace engine

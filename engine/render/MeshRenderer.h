@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class MeshRenderer : public Renderer {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   MeshShape shape = MeshShape::Box;
   // Extent of the shape in the object's local units (a capsule is size.y tall and size.x wide).
   Vec3 size{1.f};

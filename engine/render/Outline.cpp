@@ -1,5 +1,6 @@
 #include "engine/render/Outline.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/render/EnabledList.h"
 
 namespace engine {
@@ -11,5 +12,12 @@ Outline::~Outline() { EnabledList<Outline>::Remove(listSlot_, &Outline::listSlot
 
 void Outline::OnEnable() { EnabledList<Outline>::Add(this, listSlot_); }
 void Outline::OnDisable() { EnabledList<Outline>::Remove(listSlot_, &Outline::listSlot_); }
+
+void Outline::RegisterClass(ClassRegistry& registry) {
+  registry.Register<Outline>("Outline")
+      .Field("color", &Outline::color)
+      .Field("width", &Outline::width)
+      .Field("includeChildren", &Outline::includeChildren);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class Outline : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   Vec4 color{1.f};
   float width = 0.04f;  // world units
   // Outlines the mesh renderers of child objects too, not only this object's own.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/EnabledList.h"
@@ -165,6 +167,36 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   EnabledList<ParticleSystem>::Remove(listSlot_, &ParticleSystem::listSlot_);
   Stop(false);
+}
+
+void ParticleSystem::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<ParticleShape>(
+      "ParticleShape",
+      {{"Point", ParticleShape::Point}, {"Sphere", ParticleShape::Sphere}, {"Cone", ParticleShape::Cone}});
+  registry.Register<ParticleSystem>("ParticleSystem")
+      .Field("duration", &ParticleSystem::duration)
+      .Field("looping", &ParticleSystem::looping)
+      .Field("playOnAwake", &ParticleSystem::playOnAwake)
+      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .Field("startLifetime", &ParticleSystem::startLifetime)
+      .Field("startSpeed", &ParticleSystem::startSpeed)
+      .Field("startSize", &ParticleSystem::startSize)
+      .Field("startColor", &ParticleSystem::startColor)
+      .Field("gravityModifier", &ParticleSystem::gravityModifier)
+      .Field("worldSpace", &ParticleSystem::worldSpace)
+      .Field("rateOverTime", &ParticleSystem::rateOverTime)
+      .Field("burstCount", &ParticleSystem::burstCount)
+      .Field("shape", &ParticleSystem::shape)
+      .Field("shapeRadius", &ParticleSystem::shapeRadius)
+      .Field("shapeAngle", &ParticleSystem::shapeAngle)
+      .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+      .Field("endSizeMultiplier", &ParticleSystem::endSizeMultiplier)
+      .Field("sprite", &ParticleSystem::sprite)
+      .Field("additive", &ParticleSystem::additive)
+      .Operation("Play", [](ParticleSystem& s) { s.Play(); })
+      .Operation("Stop", [](ParticleSystem& s) { s.Stop(); })
+      .Operation("StopEmitting", [](ParticleSystem& s) { s.StopEmitting(); })
+      .Operation("Clear", &ParticleSystem::Clear);
 }
 
 }  // namespace engine

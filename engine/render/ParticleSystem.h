@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/FloatRange.h"
@@ -33,6 +34,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   // One emission cycle, in seconds; a looping system starts the next one at its end.
   float duration = 1.f;
   bool looping = true;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace engine {
 
 Material& Renderer::OwnMaterial() {
@@ -8,6 +10,10 @@ Material& Renderer::OwnMaterial() {
     material = ownMaterial_.get();
   }
   return *ownMaterial_;
+}
+
+void Renderer::RegisterClass(ClassRegistry& registry) {
+  registry.Register<Renderer>("Renderer").Field("material", &Renderer::material).Field("color", &Renderer::color);
 }
 
 }  // namespace engine

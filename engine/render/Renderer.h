@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 class Renderer : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   // The material drawn; none draws with the renderer kind's standard material.
   Ref<Material> material;
   // Multiplies the material's "_Color" (RGBA, 0..1).

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/render/EnabledList.h"
 
 namespace engine {
@@ -18,6 +19,15 @@ std::unique_ptr<Material> SpriteRenderer::MakeStandardMaterial() const {
   m->shader = ShaderKind::Unlit;
   m->blend = BlendMode::Alpha;
   return m;
+}
+
+void SpriteRenderer::RegisterClass(ClassRegistry& registry) {
+  registry.Register<SpriteRenderer>("SpriteRenderer")
+      .Base<Renderer>()
+      .Field("sprite", &SpriteRenderer::sprite)
+      .Field("size", &SpriteRenderer::size)
+      .Field("faceCamera", &SpriteRenderer::faceCamera)
+      .Field("sortingOrder", &SpriteRenderer::sortingOrder);
 }
 
 }  // namespace engine

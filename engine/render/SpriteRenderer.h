@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class SpriteRenderer : public Renderer {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   // A generated sprite's name ("Square", "Circle", "Ring", "Triangle", "Diamond", "Glow", "RoundedSquare").
   std::string sprite = "Square";
   // Width and height in the object's local units.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,14 @@ std::optional<WorldText> TextMesh::Project(const Camera& camera) const {
   const float worldHeight = size * std::abs(transform().lossyScale().y);
   const float pixels = worldHeight / (2.f * screen.z * tanHalf) * static_cast<float>(Screen::height());
   return WorldText{text, Vec2(screen), pixels, color, pivot, screen.z};
+}
+
+void TextMesh::RegisterClass(ClassRegistry& registry) {
+  registry.Register<TextMesh>("TextMesh")
+      .Field("text", &TextMesh::text)
+      .Field("size", &TextMesh::size)
+      .Field("color", &TextMesh::color)
+      .Field("pivot", &TextMesh::pivot);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/WorldTextSink.h"
@@ -16,6 +17,7 @@ class Camera;
 
 class TextMesh : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   std::string text;
   float size = 0.5f;  // height of a line, world units (scaled by the object's y scale)
   Vec4 color{1.f};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/EnabledList.h"
@@ -35,5 +36,18 @@ void TrailRenderer::OnEnable() {
 }
 
 void TrailRenderer::OnDisable() { EnabledList<TrailRenderer>::Remove(listSlot_, &TrailRenderer::listSlot_); }
+
+void TrailRenderer::RegisterClass(ClassRegistry& registry) {
+  registry.Register<TrailRenderer>("TrailRenderer")
+      .Field("time", &TrailRenderer::time)
+      .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+      .Field("startWidth", &TrailRenderer::startWidth)
+      .Field("endWidth", &TrailRenderer::endWidth)
+      .Field("startColor", &TrailRenderer::startColor)
+      .Field("endColor", &TrailRenderer::endColor)
+      .Field("additive", &TrailRenderer::additive)
+      .Field("emitting", &TrailRenderer::emitting)
+      .Operation("Clear", &TrailRenderer::Clear);
+}
 
 }  // namespace engine

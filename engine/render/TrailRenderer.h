@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -17,6 +18,7 @@ struct TrailPoint {
 
 class TrailRenderer : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   float time = 0.5f;               // seconds a point lives
   float minVertexDistance = 0.1f;  // world units between recorded points
   float startWidth = 0.3f;         // world units at the head

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 
@@ -26,6 +27,17 @@ void Button::LateUpdate() {
 Vec4 Button::StateColor() const {
   if (!interactable) return disabledColor;
   return pressed_ ? pressedColor : normalColor;
+}
+
+void Button::RegisterClass(ClassRegistry& registry) {
+  registry.Register<Button>("Button")
+      .Field("interactable", &Button::interactable)
+      .Field("onClick", &Button::onClick)
+      .Field("targetGraphic", &Button::targetGraphic)
+      .Field("normalColor", &Button::normalColor)
+      .Field("pressedColor", &Button::pressedColor)
+      .Field("disabledColor", &Button::disabledColor)
+      .Operation("Click", &Button::Click);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // between). A click calls onClick's wired targets, then its code handlers. The target graphic is
 // tinted while pressed and while not interactable.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/WiredEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 class Button : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   bool interactable = true;
   WiredEvent<> onClick;
   Ref<Graphic> targetGraphic;  // found on the same object when empty

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasSystem.h"
@@ -44,5 +45,13 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+void Canvas::RegisterClass(ClassRegistry& registry) {
+  registry.Register<Canvas>("Canvas")
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
+      .Field("sortingOrder", &Canvas::sortingOrder);
+}
 
 }  // namespace engine

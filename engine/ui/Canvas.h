@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class Canvas : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   Vec2 referenceResolution{1080.f, 1920.f};  // pixels the layout is made for
   float matchWidthOrHeight = 0.5f;           // 0: scale by width, 1: by height, between: both
   bool scaleWithScreenSize = true;           // false: one canvas unit is one pixel

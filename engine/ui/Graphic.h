@@ -2,6 +2,7 @@
 // Something a canvas draws in its element's rectangle (images, texts): a colour (four floats, 0..1)
 // and whether it catches the pointer.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 
 class Graphic : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   Vec4 color{1.f};
   bool raycastTarget = true;  // presses on it are the interface's, not the world's
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -12,5 +15,21 @@ float Clamp(float v) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f); }
 void Image::SetFillAmount(float amount) { fillAmount = Clamp(amount); }
 
 float Image::clampedFillAmount() const { return Clamp(fillAmount); }
+
+void Image::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<ImageFillMethod>("ImageFillMethod", {{"None", ImageFillMethod::None},
+                                                                       {"Horizontal", ImageFillMethod::Horizontal},
+                                                                       {"Vertical", ImageFillMethod::Vertical},
+                                                                       {"Radial360", ImageFillMethod::Radial360}});
+  registry.Register<Image>("Image")
+      .Base<Graphic>()
+      .Field("sprite", &Image::sprite)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillOrigin", &Image::fillOrigin)
+      .Field("fillClockwise", &Image::fillClockwise)
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Operation("SetFillAmount", &Image::SetFillAmount);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ inline constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadia
 
 class Image : public Graphic {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   std::string sprite;
   float fillAmount = 1.f;  // 0..1; values outside are clamped when drawn
   ImageFillMethod fillMethod = ImageFillMethod::None;

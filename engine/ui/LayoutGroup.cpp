@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,6 +63,26 @@ void HorizontalOrVerticalLayoutGroup::ForceRebuild() {
     const Vec2 pivotPoint{topLeft.x + left + size.x * child.pivot.x, topLeft.y - top - size.y * (1.f - child.pivot.y)};
     child.anchoredPosition = pivotPoint - topLeft;
   }
+}
+
+void RectOffset::RegisterClass(ClassRegistry& registry) {
+  registry.Register<RectOffset>("RectOffset")
+      .Field("left", &RectOffset::left)
+      .Field("right", &RectOffset::right)
+      .Field("top", &RectOffset::top)
+      .Field("bottom", &RectOffset::bottom);
+}
+
+void HorizontalOrVerticalLayoutGroup::RegisterClass(ClassRegistry& registry) {
+  using Group = HorizontalOrVerticalLayoutGroup;
+  registry.Register<Group>("HorizontalOrVerticalLayoutGroup")
+      .Field("padding", &Group::padding)
+      .Field("spacing", &Group::spacing)
+      .Field("childAlignment", &Group::childAlignment)
+      .Field("childControlWidth", &Group::childControlWidth)
+      .Field("childControlHeight", &Group::childControlHeight)
+      .Field("reverseArrangement", &Group::reverseArrangement)
+      .Operation("ForceRebuild", &Group::ForceRebuild);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // Canvases lay out every group before hit tests and before drawing, parents first; ForceRebuild()
 // does it at once, for code that reads the children's places in the same frame.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -15,6 +16,7 @@ class RectTransform;
 
 // Insets in canvas units.
 struct RectOffset {
+  static void RegisterClass(ClassRegistry& registry);
   int left = 0;
   int right = 0;
   int top = 0;
@@ -23,6 +25,7 @@ struct RectOffset {
 
 class HorizontalOrVerticalLayoutGroup : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   RectOffset padding;
   float spacing = 0.f;  // canvas units between neighbouring children
   TextAnchor childAlignment = TextAnchor::UpperLeft;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -146,6 +147,16 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const int i = axis == Axis::Horizontal ? 0 : 1;
   const float parentSize = parentSpace().rect.size()[i];
   sizeDelta[i] = size - (anchorMax[i] - anchorMin[i]) * parentSize;
+}
+
+void RectTransform::RegisterClass(ClassRegistry& registry) {
+  registry.Register<RectTransform>("RectTransform")
+      .Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition)
+      .Field("sizeDelta", &RectTransform::sizeDelta)
+      .Operation("Stretch", &RectTransform::Stretch);
 }
 
 }  // namespace engine

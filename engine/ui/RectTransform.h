@@ -6,10 +6,10 @@
 //
 // Everything here is computed from the fields on demand, so it works in headless runs.
 
+#include <glm/mat3x3.hpp>
 #include <optional>
 
-#include <glm/mat3x3.hpp>
-
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -29,6 +29,7 @@ struct RectSpace {
 
 class RectTransform : public Component {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   enum class Axis { Horizontal, Vertical };
 
   Vec2 anchorMin{0.5f};        // fraction of the parent's rectangle, from its bottom left

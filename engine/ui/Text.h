@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -12,6 +13,7 @@ namespace engine {
 
 class Text : public Graphic {
  public:
+  static void RegisterClass(ClassRegistry& registry);
   Text() { raycastTarget = false; }
 
   std::string text;

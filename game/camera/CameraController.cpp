@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -54,6 +55,16 @@ void CameraController::FixedUpdate() {
   if (!PosFunc) return;
   const float dt = runtime().time().deltaTime();
   transform().SetPosition(engine::SmoothDamp(transform().position(), GoalPosition(), Velocity, FollowSpeed, dt));
+}
+
+void CameraController::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<CameraController>("CameraController")
+      .Field("FollowSpeed", &CameraController::FollowSpeed)
+      .Field("StartOffset", &CameraController::StartOffset)
+      .Field("ZoomAmount", &CameraController::ZoomAmount)
+      .Field("CamFaceDirection", &CameraController::CamFaceDirection)
+      .Operation("SetZoomAmount", static_cast<void (CameraController::*)(float)>(&CameraController::SetZoomAmount))
+      .Operation("ResetZoom", &CameraController::ResetZoom);
 }
 
 }  // namespace game

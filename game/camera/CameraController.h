@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@ namespace game {
 
 class CameraController : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The live rig, or empty.
   static inline engine::Ref<CameraController> Instance;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/ui/GameUIPanelsManager.h"
@@ -154,6 +155,14 @@ void CameraFocusManager::RunSavedFocus() {
   if (!SavedTempFocus) return;
   std::function<void()> request = std::exchange(SavedTempFocus, nullptr);
   request();
+}
+
+void CameraFocusManager::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<CameraFocusManager>("CameraFocusManager")
+      .Field("StartfollowSpeed", &CameraFocusManager::StartfollowSpeed)
+      .Field("CanFocus", &CameraFocusManager::CanFocus)
+      .Field("AfterPanelDelay", &CameraFocusManager::AfterPanelDelay)
+      .Operation("DisableTempFocus", [](CameraFocusManager&) { CameraFocusManager::DisableTempFocus(); });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -17,6 +18,7 @@ namespace game {
 
 class CameraFocusManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // Defaults of a focus request, and of a postponed one when it runs.
   static constexpr float kDefaultFocusDuration = 2.f;    // seconds
   static constexpr float kDefaultAfterPanelDelay = 0.2f;  // seconds

@@ -1,6 +1,7 @@
 #pragma once
 // Turns its object every frame to face a published position, keeping world up as up.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ScriptableTransform.h"
@@ -9,6 +10,7 @@ namespace game {
 
 class LookAtTransform : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The position to face.
   engine::Ref<ScriptableTransform> target;
 

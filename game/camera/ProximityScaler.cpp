@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
@@ -37,6 +38,17 @@ void ProximityScaler::Update() {
   engine::Vec3 next = engine::Lerp(scale, TargetSize, t);
   if (std::abs(next.x - TargetSize.x) < std::abs(SizeIncreaseAmount) * 0.05f) next = TargetSize;
   transform().SetLocalScale(next);
+}
+
+void ProximityScaler::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ProximityScaler>("ProximityScaler")
+      .Field("CenterPoint", &ProximityScaler::CenterPoint)
+      .Field("playerRef", &ProximityScaler::playerRef)
+      .Field("BoxSize", &ProximityScaler::BoxSize)
+      .Field("Offset", &ProximityScaler::Offset)
+      .Field("SizeIncreaseAmount", &ProximityScaler::SizeIncreaseAmount)
+      .Field("LerpPower", &ProximityScaler::LerpPower)
+      .Operation("ResetSize", &ProximityScaler::ResetSize);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // Enlarges its object while the player stands inside a box on the ground, and shrinks it back when
 // the player leaves.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -12,6 +13,7 @@ namespace game {
 
 class ProximityScaler : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The box's centre object.
   engine::Ref<engine::Object> CenterPoint;
   // The player's position.

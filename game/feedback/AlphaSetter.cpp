@@ -1,5 +1,6 @@
 #include "game/feedback/AlphaSetter.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -17,6 +18,15 @@ void AlphaSetter::Update() {
   engine::Vec4 c = BaseColor;
   c.w = CurrentAlpha;
   target->color = c;
+}
+
+void AlphaSetter::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<AlphaSetter>("AlphaSetter")
+      .Field("target", &AlphaSetter::target)
+      .Field("SwitchSpeed", &AlphaSetter::SwitchSpeed)
+      .Field("MaxAlpha", &AlphaSetter::MaxAlpha)
+      .Field("MinAlpha", &AlphaSetter::MinAlpha)
+      .Operation("Activate", &AlphaSetter::Activate);
 }
 
 }  // namespace game

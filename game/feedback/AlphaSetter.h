@@ -1,6 +1,7 @@
 #pragma once
 // Fades a sprite toward a high or a low alpha at a fixed speed.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class AlphaSetter : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::SpriteRenderer> target;
   float SwitchSpeed = 1.f;  // alpha units per second
   float MaxAlpha = 1.f;

@@ -1,5 +1,6 @@
 #include "game/feedback/AnimationPlayer.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -32,5 +33,14 @@ void AnimationPlayer::OnEnable() {
 }
 
 void AnimationPlayer::OnDisable() { pretime = static_cast<float>(runtime().time().time()); }
+
+void AnimationPlayer::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<AnimationPlayer>("AnimationPlayer")
+      .Field("Prefix", &AnimationPlayer::Prefix)
+      .Field("Anim", &AnimationPlayer::Anim)
+      .Operation("Activate", &AnimationPlayer::Activate)
+      .Operation("Notif", &AnimationPlayer::Notif)
+      .Operation("Deactive", &AnimationPlayer::Deactive);
+}
 
 }  // namespace game

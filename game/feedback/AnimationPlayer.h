@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 class AnimationPlayer : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kCloseSuffix = "_Close";
   static constexpr const char* kNotifSuffix = "_notif";
   // A re-enable sooner than this after a disable does not replay the opening (seconds).

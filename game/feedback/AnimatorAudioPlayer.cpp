@@ -1,5 +1,6 @@
 #include "game/feedback/AnimatorAudioPlayer.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/feedback/AudioPlayer.h"
 
 namespace game {
@@ -9,5 +10,12 @@ void AnimatorAudioPlayer::PlayAudio(engine::AudioClipPtr clip) {
 }
 
 void AnimatorAudioPlayer::StopAudio() { AudioPlayer::Stop(); }
+
+void AnimatorAudioPlayer::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<AnimatorAudioPlayer>("AnimatorAudioPlayer")
+      .Field("mute", &AnimatorAudioPlayer::mute)
+      .Operation("PlayAudio", &AnimatorAudioPlayer::PlayAudio)
+      .Operation("StopAudio", &AnimatorAudioPlayer::StopAudio);
+}
 
 }  // namespace game

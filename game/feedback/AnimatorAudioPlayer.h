@@ -2,6 +2,7 @@
 // Sounds of an animated object: animation events on its clips call PlayAudio and StopAudio, which
 // go to the scene's AudioPlayer.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 class AnimatorAudioPlayer : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // While set, this object's animation events play nothing (stopping still works).
   bool mute = false;
 

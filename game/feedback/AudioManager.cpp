@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -101,6 +102,12 @@ bool AudioManager::InListenerArea(engine::Vec3 position) const {
   const bool insideX = ListenerArea.x <= 0.f || dx <= ListenerArea.x / 2.f;
   const bool insideZ = ListenerArea.y <= 0.f || dz <= ListenerArea.y / 2.f;
   return insideX && insideZ;
+}
+
+void AudioManager::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<AudioManager>("AudioManager")
+      .Field("ListenerArea", &AudioManager::ListenerArea)
+      .Field("Listener", &AudioManager::Listener);
 }
 
 }  // namespace game

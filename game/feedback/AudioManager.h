@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +18,7 @@ namespace game {
 
 class AudioManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The live manager, or empty.
   static inline engine::Ref<AudioManager> instance;
 

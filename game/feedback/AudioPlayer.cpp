@@ -1,5 +1,6 @@
 #include "game/feedback/AudioPlayer.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace game {
@@ -38,6 +39,12 @@ void AudioPlayer::Awake() {
 
 void AudioPlayer::OnDestroy() {
   if (Instance.get() == this) Instance.Reset();
+}
+
+void AudioPlayer::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<AudioPlayer>("AudioPlayer")
+      .Field("audioSource", &AudioPlayer::audioSource)
+      .Operation("ChangeMute", &AudioPlayer::ChangeMute);
 }
 
 }  // namespace game

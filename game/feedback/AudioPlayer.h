@@ -2,6 +2,7 @@
 // The one-shot player of the scene: plays clips for animation events on one fixed audio source and
 // keeps its own saved mute switch (the mute button's).
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class AudioPlayer : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // Preference key of the mute switch: 1 muted, 0 not.
   static constexpr const char* kMuteKey = "AudioPlayer";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -43,6 +44,12 @@ engine::AudioSource* AudioSourcePool::Play(engine::AudioClipPtr clip, float Volu
 void AudioSourcePool::StopSource(engine::AudioSource& source) {
   source.Stop();
   if (!Queued(source)) EmptySources.emplace_back(&source);
+}
+
+void AudioSourcePool::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<AudioSourcePool>("AudioSourcePool")
+      .Field("AllSource", &AudioSourcePool::AllSource)
+      .Operation("Initiate", &AudioSourcePool::Initiate);
 }
 
 }  // namespace game

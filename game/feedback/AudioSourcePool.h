@@ -5,6 +5,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@ namespace game {
 
 class AudioSourcePool : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // Every source the pool has made, in creation order; never shrinks.
   std::vector<engine::Ref<engine::AudioSource>> AllSource;
   // Sources known to be idle, first in first out; none is queued twice.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/input/Input.h"
 
 namespace game {
@@ -18,6 +19,13 @@ void AudioTest::Update() {
     loopVolume = std::clamp(loopVolume + step, 0.f, 1.f);
     loopEvent->SetVolume(loopVolume);
   }
+}
+
+void AudioTest::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<AudioTest>("AudioTest")
+      .Field("testEvent", &AudioTest::testEvent)
+      .Field("loopEvent", &AudioTest::loopEvent)
+      .Field("loopVolume", &AudioTest::loopVolume);
 }
 
 }  // namespace game

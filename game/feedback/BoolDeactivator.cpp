@@ -1,5 +1,6 @@
 #include "game/feedback/BoolDeactivator.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -14,5 +15,13 @@ void BoolDeactivator::Awake() {
 void BoolDeactivator::OnDestroy() { listening_.Disconnect(); }
 
 void BoolDeactivator::Activate(bool active) { object().SetActive(reverse ? !active : active); }
+
+void BoolDeactivator::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<BoolDeactivator>("BoolDeactivator")
+      .Field("targetEvent", &BoolDeactivator::targetEvent)
+      .Field("reverse", &BoolDeactivator::reverse)
+      .Field("defaultActive", &BoolDeactivator::defaultActive)
+      .Operation("Activate", &BoolDeactivator::Activate);
+}
 
 }  // namespace game

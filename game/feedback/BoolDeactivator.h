@@ -1,6 +1,7 @@
 #pragma once
 // Shows or hides its own object with every assignment of a shared boolean.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class BoolDeactivator : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ScriptableBool> targetEvent;
   // Shows the object while the value is false instead.
   bool reverse = false;

@@ -1,5 +1,7 @@
 #include "game/feedback/HyperAudioEvent.h"
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/core/Runtime.h"
 #include "game/feedback/AudioManager.h"
 
@@ -22,6 +24,14 @@ void HyperAudioEvent::PlayClip(engine::Vec3 SourcePosition) {
   engine::AudioClipPtr clip = GetClip();
   const float v = volume();
   cachedSource = AudioManager::PlayClip(std::move(clip), clipType, SourcePosition, v, loop());
+}
+
+void HyperAudioEvent::RegisterClass(engine::ClassRegistry& registry) {
+  engine::EnumRegistry::Global().Register<ClipType>("ClipType", {{"music", ClipType::music}, {"sfx", ClipType::sfx}});
+  registry.Register<HyperAudioEvent>("HyperAudioEvent")
+      .Field("clipType", &HyperAudioEvent::clipType)
+      .Field("volumeRange", &HyperAudioEvent::volumeRange)
+      .Operation("PlayClip", std::function<void(HyperAudioEvent&)>([](HyperAudioEvent& e) { e.PlayClip(); }));
 }
 
 }  // namespace game

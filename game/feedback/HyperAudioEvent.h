@@ -2,6 +2,7 @@
 // A sound event: a data asset that picks a clip and a volume and plays them through the scene's
 // AudioManager. Gameplay components hold one and ask it to play; they never hold audio sources.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@ namespace game {
 
 class HyperAudioEvent : public engine::DataAsset {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   ClipType clipType = ClipType::sfx;
   // x: the lowest volume, y: the highest (0..1).
   engine::Vec2 volumeRange{1.f, 1.f};

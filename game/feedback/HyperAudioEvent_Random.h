@@ -3,12 +3,14 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/feedback/HyperAudioEvent.h"
 
 namespace game {
 
 class HyperAudioEvent_Random : public HyperAudioEvent {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   std::vector<engine::AudioClipPtr> clips;
 
   engine::AudioClipPtr GetClip() override;

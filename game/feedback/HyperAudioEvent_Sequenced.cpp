@@ -1,5 +1,7 @@
 #include "game/feedback/HyperAudioEvent_Sequenced.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 // An index left beyond the list (clips removed while it ran) starts again from the first clip.
@@ -10,6 +12,12 @@ engine::AudioClipPtr HyperAudioEvent_Sequenced::GetClip() {
   engine::AudioClipPtr clip = clips[static_cast<std::size_t>(CurrentIndex)];
   CurrentIndex = (CurrentIndex + 1) % count;
   return clip;
+}
+
+void HyperAudioEvent_Sequenced::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<HyperAudioEvent_Sequenced>("HyperAudioEvent_Sequenced")
+      .Base<HyperAudioEvent>()
+      .Field("clips", &HyperAudioEvent_Sequenced::clips);
 }
 
 }  // namespace game

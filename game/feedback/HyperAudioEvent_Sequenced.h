@@ -4,12 +4,14 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/feedback/HyperAudioEvent.h"
 
 namespace game {
 
 class HyperAudioEvent_Sequenced : public HyperAudioEvent {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   std::vector<engine::AudioClipPtr> clips;
   // The clip that plays next; not stored with the asset.
   int CurrentIndex = 0;

@@ -1,5 +1,6 @@
 #include "game/feedback/HyperAudioEvent_loop.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/feedback/AudioManager.h"
 
 namespace game {
@@ -16,6 +17,14 @@ void HyperAudioEvent_loop::SetVolume(float volume) {
   engine::AudioSource* source = cachedSource.get();
   if (!source || source->clip != clip) return;
   source->volume = volume;
+}
+
+void HyperAudioEvent_loop::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<HyperAudioEvent_loop>("HyperAudioEvent_loop")
+      .Base<HyperAudioEvent>()
+      .Field("clip", &HyperAudioEvent_loop::clip)
+      .Operation("StopAudio", &HyperAudioEvent_loop::StopAudio)
+      .Operation("SetVolume", &HyperAudioEvent_loop::SetVolume);
 }
 
 }  // namespace game

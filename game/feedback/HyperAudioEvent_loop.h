@@ -1,12 +1,14 @@
 #pragma once
 // A sound event that loops its clip until it is stopped through the event that started it.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/feedback/HyperAudioEvent.h"
 
 namespace game {
 
 class HyperAudioEvent_loop : public HyperAudioEvent {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::AudioClipPtr clip;
 
   bool loop() const override { return true; }

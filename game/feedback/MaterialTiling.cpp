@@ -1,5 +1,6 @@
 #include "game/feedback/MaterialTiling.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -15,6 +16,10 @@ void MaterialTiling::Update() {
   if (!Rndrer || !Rndrer->enabled() || !TargetMat) return;
   Current += Speed * runtime().time().deltaTime();
   TargetMat->SetTextureOffset(kTexture, Current);
+}
+
+void MaterialTiling::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<MaterialTiling>("MaterialTiling").Field("Speed", &MaterialTiling::Speed);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Scrolls the main texture of its renderer's own material at a fixed speed.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class MaterialTiling : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kTexture = "_MainTex";
 
   engine::Vec2 Speed{0.f};  // texture offset units per second

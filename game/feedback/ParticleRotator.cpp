@@ -2,6 +2,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace game {
@@ -16,6 +17,13 @@ void ParticleRotator::Update() {
   if (UpdateShapeRot) shapeRotation = {90.f, glm::degrees(startRotationY), 0.f};
   // The emitter has no start rotation or shape rotation of its own yet; once it has, this is where
   // startRotationY and shapeRotation are handed to it.
+}
+
+void ParticleRotator::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ParticleRotator>("ParticleRotator")
+      .Field("Offset", &ParticleRotator::Offset)
+      .Field("TargetTransform", &ParticleRotator::TargetTransform)
+      .Field("UpdateShapeRot", &ParticleRotator::UpdateShapeRot);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Turns a particle emitter's start rotation (and optionally its shape) with a transform's heading.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class ParticleRotator : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kDegreesToRadians = 0.017453292f;
 
   float Offset = 0.f;  // degrees added to the heading

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 void SplashObject::RemoveSplash(int index) {
@@ -24,5 +26,11 @@ void SplashObject::StopAllSplashes() {
 void SplashObject::OnEnable() { splsahIndexes.clear(); }
 void SplashObject::OnDisable() { StopAllSplashes(); }
 void SplashObject::OnDestroy() { StopAllSplashes(); }
+
+void SplashObject::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<SplashObject>("SplashObject")
+      .Field("splasher", &SplashObject::splasher)
+      .Operation("StopAllSplashes", [](SplashObject& o) { o.StopAllSplashes(); });
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/feedback/ISplashObject.h"
@@ -12,6 +13,7 @@ namespace game {
 
 class SplashObject : public engine::Component, public ISplashObject {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The indices of the splashes running on this object.
   std::vector<int> splsahIndexes;
   // The splasher that runs them; set by the splasher when a splash starts.

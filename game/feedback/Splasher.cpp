@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 
 namespace game {
@@ -80,5 +81,7 @@ engine::Sequence Splasher::Splash(std::shared_ptr<ISplashLerper> lerper, ISplash
   }
   lerper->OnSplashEnd();
 }
+
+void Splasher::RegisterClass(engine::ClassRegistry& registry) { registry.Register<Splasher>("Splasher"); }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
@@ -16,6 +17,7 @@ namespace game {
 
 class Splasher : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The running splashes by index.
   std::map<int, engine::SequenceHandle> splashPool;
   // Indices freed by ended or stopped splashes, oldest first.

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/ControllerRumble.h"
@@ -223,6 +224,18 @@ void VibrationManager::SetUp() {
     if (!id.ok()) return;
     *e.target = id.value;
   }
+}
+
+// Scene-wired events (buttons, animation events) can ask for a pulse by its name.
+void VibrationManager::RegisterClass(engine::ClassRegistry& registry) {
+  using Op = std::function<void(VibrationManager&)>;
+  registry.Register<VibrationManager>("VibrationManager")
+      .Field("minInterval", &VibrationManager::minInterval)
+      .Operation("TICK", Op([](VibrationManager&) { VibrationManager::TICK(); }))
+      .Operation("CLICK", Op([](VibrationManager&) { VibrationManager::CLICK(); }))
+      .Operation("HEAVY_CLICK", Op([](VibrationManager&) { VibrationManager::HEAVY_CLICK(); }))
+      .Operation("DOUBLE_CLICK", Op([](VibrationManager&) { VibrationManager::DOUBLE_CLICK(); }))
+      .Operation("Cancel", &VibrationManager::Cancel);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/AndroidBridge.h"
@@ -17,6 +18,7 @@ namespace game {
 
 class VibrationManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The live manager, or empty.
   static inline engine::Ref<VibrationManager> Instance;
 

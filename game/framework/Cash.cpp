@@ -1,5 +1,6 @@
 #include "game/framework/Cash.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace game {
@@ -11,6 +12,11 @@ int Cash::LoadValue() {
 
 void Cash::SaveValue() {
   if (engine::PreferenceStore* store = engine::PreferenceStore::Current()) store->SetInt(kPrefsKey, _value);
+}
+
+void Cash::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<SimpleGameResource<Cash, int>>("SimpleGameResource<Cash,int>").Base<GameResource<int>>();
+  registry.Register<Cash>("Cash").Base<SimpleGameResource<Cash, int>>();
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/framework/SimpleGameResource.h"
 
 namespace game {
 
 class Cash : public SimpleGameResource<Cash, int> {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kPrefsKey = "PlayerMoney";
 
   std::string PrefsKey() const override { return kPrefsKey; }

@@ -1,6 +1,7 @@
 #pragma once
 // Passes its object's collisions on to handlers wired in the scene.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "game/framework/CollisionStayEvent.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class CollisionCall : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   CollisionStayEvent EnterEvent;
   CollisionStayEvent StayEvent;
   CollisionStayEvent ExitEvent;

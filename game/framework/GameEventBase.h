@@ -1,12 +1,14 @@
 #pragma once
 // The base of event assets that an events manager registers and starts in InitOrder.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 
 namespace game {
 
 class GameEventBase : public engine::DataAsset {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   int InitOrder = 0;      // lower starts first
   bool isActive = false;  // raised since the last clear
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/framework/EventsManagerBase.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class GameStartEvent;
 
 class GameEventsManager : public EventsManagerBase<GameEventsManager> {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<GameStartEvent> gameStartEvent;
 
  protected:

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
 
@@ -16,6 +17,8 @@ class GameResource;
 template <>
 class GameResource<> : public engine::DataAsset {
  public:
+  // Registers this base and the integer resources' base.
+  static void RegisterClass(engine::ClassRegistry& registry);
   int InitOrder = 0;  // lower starts first
 
   // The key the resource is saved under.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/framework/Cash.h"
 #include "game/framework/LevelNumber.h"
 
@@ -36,6 +37,12 @@ void GameResourceManager::OnDestroy() {
   for (const auto& r : dataSources)
     if (r) r->ClearEvents();
   if (Instance == this) Instance = nullptr;
+}
+
+void GameResourceManager::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<GameResourceManager>("GameResourceManager")
+      .Field("cash", &GameResourceManager::cash)
+      .Field("levelNumber", &GameResourceManager::levelNumber);
 }
 
 }  // namespace game

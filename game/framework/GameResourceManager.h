@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "game/framework/GameResource.h"
 
@@ -14,6 +15,7 @@ class LevelNumber;
 
 class GameResourceManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The live manager; nullptr when there is none.
   static GameResourceManager* Instance;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -121,5 +122,7 @@ void LevelLoad::OnApplicationQuit() {
   CallSave(false);
   if (Store()) Store()->SetString(QuitTimeKey, engine::LocalDateTimeText());
 }
+
+void LevelLoad::RegisterClass(engine::ClassRegistry& registry) { registry.Register<LevelLoad>("LevelLoad"); }
 
 }  // namespace game

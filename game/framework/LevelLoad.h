@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Sequence.h"
@@ -13,6 +14,7 @@ namespace game {
 
 class LevelLoad : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* LevelKey = "Level_";
   static constexpr const char* QuitTimeKey = "QuitTime_";
   static constexpr const char* AppOpensKey = "AppOpensCount";

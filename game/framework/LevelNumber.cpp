@@ -1,5 +1,6 @@
 #include "game/framework/LevelNumber.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/framework/GameResourceManager.h"
 
@@ -27,6 +28,10 @@ int LevelNumber::LoadValue() {
 
 void LevelNumber::SaveValue() {
   if (engine::PreferenceStore* store = engine::PreferenceStore::Current()) store->SetInt(kPrefsKey, _value);
+}
+
+void LevelNumber::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<LevelNumber>("LevelNumber").Base<GameResource<int>>();
 }
 
 }  // namespace game

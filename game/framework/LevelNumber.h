@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/framework/GameResource.h"
 
 namespace game {
 
 class LevelNumber : public GameResource<int> {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kPrefsKey = "LN";
 
   // The live resource manager's level number; 0 and nothing done without one.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Component.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 class LoadManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The world's inventories, saved integers, gear library and damage table; others are skipped.
   std::vector<engine::Ref<engine::DataAsset>> targetInventories;
 

@@ -1,5 +1,6 @@
 #include "game/framework/ParticlePool.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/framework/Pool.h"
 
 namespace game {
@@ -42,6 +43,15 @@ void ParticlePool::PlayOneTimeUse() {
 void ParticlePool::Finish() {
   if (Particle) Particle->StopEmitting();
   if (OnDestroyEvent) OnDestroyEvent();
+}
+
+void ParticlePool::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ParticlePool>("ParticlePool")
+      .Base<PooledBehaviour>()
+      .Field("Particle", &ParticlePool::Particle)
+      .Field("ParticleDuration", &ParticlePool::ParticleDuration)
+      .Operation("PlayOneTimeUse", &ParticlePool::PlayOneTimeUse)
+      .Operation("Finish", &ParticlePool::Finish);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A pooled particle effect: called on a template, Play shows a copy at a point; the copy goes back
 // to its pool ParticleDuration seconds later while its last particles live out.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,6 +14,7 @@ class Pool;
 
 class ParticlePool : public PooledBehaviour {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The effect's particle system (set on the template).
   engine::Ref<engine::ParticleSystem> Particle;
   // How long a played copy stays out of its pool, in seconds of game time.

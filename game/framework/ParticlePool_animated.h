@@ -2,6 +2,7 @@
 // A pooled particle effect with a clip that plays with it, such as a flash or a ring that grows.
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ParticlePool.h"
 
@@ -9,6 +10,7 @@ namespace game {
 
 class ParticlePool_animated : public ParticlePool {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The clip player whose default clip plays with the particles (set on the template).
   engine::Ref<engine::Animation> anim;
 

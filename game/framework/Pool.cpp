@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/assets/Copy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -107,5 +108,9 @@ void Pool::Tidy() {
 // particle copies finish) have returned what they return this frame, so one pass catches them
 // all, and no other component sees the hierarchy change in the middle of its own update.
 void Pool::LateUpdate() { Tidy(); }
+
+void Pool::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<Pool>("Pool").Field("template", &Pool::template_);
+}
 
 }  // namespace game

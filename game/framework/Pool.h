@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -15,6 +16,7 @@ class PooledBehaviour;
 
 class Pool : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // Every template's pool; entries whose pool has gone (with its scene) are replaced on next use.
   static inline std::unordered_map<const PooledBehaviour*, engine::Ref<Pool>> pools;
 

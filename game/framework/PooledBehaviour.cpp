@@ -1,5 +1,6 @@
 #include "game/framework/PooledBehaviour.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/framework/Pool.h"
 
 namespace game {
@@ -19,5 +20,9 @@ void PooledBehaviour::OnDisable() {
 }
 
 PooledBehaviour* PooledBehaviour::TakeCopy() { return Pool::GetPool(*this).Get<PooledBehaviour>(); }
+
+void PooledBehaviour::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<PooledBehaviour>("PooledBehaviour").Field("initialPoolSize", &PooledBehaviour::initialPoolSize);
+}
 
 }  // namespace game

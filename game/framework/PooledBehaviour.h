@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@ namespace game {
 
 class PooledBehaviour : public engine::Component, public IPooledObject {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // Copies a pool makes at a time for this template. [Limits: >= 0]
   int initialPoolSize = 1;
   // Set by the pool on each copy: hands the copy back to it.

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
 
 class SaveKey : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The current world key ("World_1" in the first world).
   std::string Level() const;
   virtual std::string GetKey() const = 0;

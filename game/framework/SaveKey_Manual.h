@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/framework/SaveKey.h"
 
 namespace game {
 
 class SaveKey_Manual : public SaveKey {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   bool useWorldLevel = false;
   std::string CustomKey;
 

@@ -1,12 +1,14 @@
 #pragma once
 // The boot scene's one component: on its first frame it opens the loader scene (build index 1).
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
 
 class SceneBoot : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   int loaderScene = 1;
   void Start() override;
 };

@@ -1,5 +1,7 @@
 #include "game/framework/ScriptTransformSet.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 void ScriptTransformSet::Awake() {
@@ -8,6 +10,10 @@ void ScriptTransformSet::Awake() {
 
 void ScriptTransformSet::OnDestroy() {
   if (target) target->transform.Reset();
+}
+
+void ScriptTransformSet::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ScriptTransformSet>("ScriptTransformSet").Field("target", &ScriptTransformSet::target);
 }
 
 }  // namespace game

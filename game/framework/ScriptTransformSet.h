@@ -1,6 +1,7 @@
 #pragma once
 // Publishes its object through a ScriptableTransform from creation until destruction.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "game/framework/ScriptableTransform.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class ScriptTransformSet : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ScriptableTransform> target;
 
   void Awake() override;

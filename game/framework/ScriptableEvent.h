@@ -1,6 +1,7 @@
 #pragma once
 // A plain event asset that any component can raise and observe.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class ScriptableEvent : public engine::DataAsset {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Event<> Event;
 
   // Calls the handlers in the order added.

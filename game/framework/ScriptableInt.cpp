@@ -1,6 +1,8 @@
 #include "game/framework/ScriptableInt.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/framework/ScriptableProperty.h"
 
 namespace game {
 
@@ -16,6 +18,14 @@ void ScriptableInt::Load() {
 
 void ScriptableInt::Save() {
   if (engine::PreferenceStore* store = engine::PreferenceStore::Current()) store->SetInt(saveKey, _value);
+}
+
+void ScriptableInt::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ScriptableValue<int>>("ScriptableValue<int>").Field("_value", &ScriptableValue<int>::_value);
+  registry.Register<ScriptableInt>("ScriptableInt")
+      .Base<ScriptableValue<int>>()
+      .Field("saveKey", &ScriptableInt::saveKey);
+  ScriptableProperty<int>::RegisterClass(registry, "ScriptableProperty<int>");
 }
 
 }  // namespace game

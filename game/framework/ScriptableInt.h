@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/framework/ILoadable.h"
 #include "game/framework/ScriptableValue.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 class ScriptableInt : public ScriptableValue<int>, public ILoadable {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   std::string saveKey;
 
   const std::string& Key() const { return saveKey; }

@@ -1,6 +1,9 @@
 #pragma once
 // A setting that is either a constant or a shared value asset, read at each use.
 
+#include <string>
+
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ScriptableValue.h"
 
@@ -19,6 +22,9 @@ struct ScriptableProperty {
     return value;
   }
   bool notScriptable() const { return !isScriptable; }
+
+  // Registers this record as `name`; defined for int and float.
+  static void RegisterClass(engine::ClassRegistry& registry, std::string name);
 };
 
 }  // namespace game

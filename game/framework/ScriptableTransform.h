@@ -1,6 +1,7 @@
 #pragma once
 // An asset through which a scene object publishes where it is (world units).
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/framework/AutoUnloadAsset.h"
@@ -9,6 +10,7 @@ namespace game {
 
 class ScriptableTransform : public AutoUnloadAsset {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The publishing object; empty until one registers, and again once it is gone.
   engine::Ref<engine::Object> transform;
   engine::Vec3 offset{0.f};

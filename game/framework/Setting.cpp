@@ -1,5 +1,6 @@
 #include "game/framework/Setting.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace game {
@@ -50,6 +51,21 @@ void Setting::OnSoundClick() {
 void Setting::ShowIcons() {
   if (vibrationIcon) vibrationIcon->sprite = isVibrationOn ? vibrateOn : vibrateOff;
   if (soundIcon) soundIcon->sprite = isSoundOn ? soundOn : soundOff;
+}
+
+void Setting::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<Setting>("Setting")
+      .Field("vibrationIcon", &Setting::vibrationIcon)
+      .Field("soundIcon", &Setting::soundIcon)
+      .Field("vibrateOff", &Setting::vibrateOff)
+      .Field("vibrateOn", &Setting::vibrateOn)
+      .Field("soundOff", &Setting::soundOff)
+      .Field("soundOn", &Setting::soundOn)
+      .Field("anim", &Setting::anim)
+      .Field("isOpen", &Setting::isOpen)
+      .Operation("OnGearClick", &Setting::OnGearClick)
+      .Operation("OnVibrateClick", &Setting::OnVibrateClick)
+      .Operation("OnSoundClick", &Setting::OnSoundClick);
 }
 
 }  // namespace game

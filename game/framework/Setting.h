@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
 
@@ -11,6 +12,7 @@ namespace game {
 
 class Setting : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* vibrationKey = "Vibrate";
   static constexpr const char* soundKey = "Sound";
   static constexpr const char* kOpenClip = "Setting_Open";

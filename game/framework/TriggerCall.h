@@ -1,6 +1,7 @@
 #pragma once
 // Passes its object's trigger contacts on to handlers wired in the scene.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "game/framework/TriggerAction.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class TriggerCall : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   TriggerAction onEnter;
   TriggerAction onStay;
   TriggerAction onExit;

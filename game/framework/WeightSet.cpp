@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 void WeightSet::OnStateEnter(float length, float currentLayerWeight) {
@@ -14,6 +16,14 @@ void WeightSet::OnStateEnter(float length, float currentLayerWeight) {
 float WeightSet::OnStateUpdate(float normalizedTime) const {
   const float t = duration > 0.f ? std::clamp(normalizedTime * stateLength / duration, 0.f, 1.f) : 1.f;
   return startWeight + (targetWeight - startWeight) * t;
+}
+
+void WeightSet::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<WeightSet>("WeightSet")
+      .Field("targetWeight", &WeightSet::targetWeight)
+      .Field("duration", &WeightSet::duration)
+      .Field("stateLength", &WeightSet::stateLength)
+      .Field("startWeight", &WeightSet::startWeight);
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #pragma once
 // An animation-state behaviour that moves its layer's weight linearly to targetWeight over duration seconds.
 
+#include "engine/assets/ClassRegistryFwd.h"
+
 namespace game {
 
 class WeightSet {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   float targetWeight = 1.f;  // layer weight to reach, 0..1
   float duration = 1.f;      // seconds to reach it
   float stateLength = 0.f;   // seconds, remembered on entry

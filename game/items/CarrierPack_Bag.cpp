@@ -1,5 +1,6 @@
 #include "game/items/CarrierPack_Bag.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "game/items/PickupItem.h"
 
@@ -16,6 +17,10 @@ void CarrierPack_Bag::OnEnable() {
 
 void CarrierPack_Bag::OnDisable() {
   if (anim) anim->object().SetActive(false);
+}
+
+void CarrierPack_Bag::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<CarrierPack_Bag>("CarrierPack_Bag").Base<CarrierPack>().Field("anim", &CarrierPack_Bag::anim);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // component is enabled.
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "game/items/CarrierPack.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 class CarrierPack_Bag : public CarrierPack {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Animation> anim;  // on the bag, a separate object
 
   // Plays the bag's clip and sends the item back to its pool.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -109,6 +110,16 @@ void Collectible::Update() {
   move = false;
   if (auto arrived = std::exchange(CallBack, nullptr)) arrived(amount);
   object().SetActive(false);
+}
+
+void Collectible::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<Collectible>("Collectible")
+      .Base<PooledBehaviour>()
+      .Field("Icon", &Collectible::Icon)
+      .Field("MoveTime", &Collectible::MoveTime)
+      .Field("CurveRange", &Collectible::CurveRange)
+      .Field("MoveCurve", &Collectible::MoveCurve)
+      .Field("SizeDelta", &Collectible::SizeDelta);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -20,6 +21,7 @@ namespace game {
 
 class Collectible : public PooledBehaviour {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kEnableIcon = "EnableIcon";  // the delayed start's name
 
   engine::Event<> Created;  // raised by Create on the copy it set going

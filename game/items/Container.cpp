@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/items/Inventory.h"
@@ -48,6 +49,13 @@ engine::Sequence Container::Pull(engine::Ref<PickupItem_Item> item) {
   }
   if (item) item->Deactive();
   ItemPickEvent.Invoke(type);
+}
+
+void Container::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<Container>("Container")
+      .Field("Inventory", &Container::Inventory)
+      .Field("inputprovider", &Container::inputprovider)
+      .Field("pickDuration", &Container::pickDuration);
 }
 
 }  // namespace game

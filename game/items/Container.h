@@ -3,6 +3,7 @@
 // whether the player lets them drain it. Pickups and zones find it through colliders tagged
 // "Catcher" on its object or its children.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -22,6 +23,7 @@ class PickupItem_Item;
 
 class Container : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // What the player carries.
   engine::Ref<game::Inventory> Inventory;
   // The source of the joystick's touch state.

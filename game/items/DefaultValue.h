@@ -1,12 +1,14 @@
 #pragma once
 // The count an inventory starts with for one item type when nothing usable is saved.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "game/items/ItemType.h"
 
 namespace game {
 
 struct DefaultValue {
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ItemType> type;
   int value = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +73,10 @@ engine::Vec3 GeometricFormula::ScreenToViewPort_anchorPosition(const engine::Rec
   const float sw = static_cast<float>(engine::Screen::width());
   const float sh = static_cast<float>(engine::Screen::height());
   return {screenPos.x * size.x / sw - size.x * 0.5f, screenPos.y * size.y / sh - size.y * 0.5f, screenPos.z};
+}
+
+void GeometricFormula::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<GeometricFormula>("GeometricFormula").Field("handlerPerc", &GeometricFormula::handlerPerc);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/items/BezierClass.h"
@@ -17,6 +18,7 @@ namespace game {
 
 class GeometricFormula : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // A handle's length as a fraction of the distance to the neighbouring point.
   float handlerPerc = 0.3f;
 

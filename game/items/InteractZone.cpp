@@ -1,5 +1,6 @@
 #include "game/items/InteractZone.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/feedback/VibrationManager.h"
@@ -57,5 +58,18 @@ void InteractZone::OnEnter(Container& other) {
 }
 
 void InteractZone::OnExit(Container& other) { TriggerExit.Invoke(other); }
+
+void InteractZone::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<InteractZone>("InteractZone")
+      .Field("col", &InteractZone::col)
+      .Field("MainPs", &InteractZone::MainPs)
+      .Field("EnterPs", &InteractZone::EnterPs)
+      .Field("vibrate", &InteractZone::vibrate)
+      .Field("TriggerEnter", &InteractZone::TriggerEnter)
+      .Field("TriggerStay", &InteractZone::TriggerStay)
+      .Field("TriggerExit", &InteractZone::TriggerExit)
+      .Operation("Activate", &InteractZone::Activate)
+      .Operation("ActivatePs", &InteractZone::ActivatePs);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A trigger area that reacts only to the player's carrier (a collider tagged "Catcher") and hands its
 // arrival, each physics step of its stay and its departure to scene-wired handlers.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/WiredEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -18,6 +19,7 @@ class Container;
 
 class InteractZone : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kCatcherTag = "Catcher";
 
   engine::Ref<engine::Collider> col;             // its trigger; the object's own collider when left empty

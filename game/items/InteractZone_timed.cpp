@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/items/Container.h"
@@ -39,6 +40,17 @@ void InteractZone_timed::OnExit(Container& other) {
   InteractZone::OnExit(other);
   if (timerAnim) timerAnim->Play(kCloseClip);
   TimeScale = -1;
+}
+
+void InteractZone_timed::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<InteractZone_timed>("InteractZone_timed")
+      .Base<InteractZone>()
+      .Field("timerAnim", &InteractZone_timed::timerAnim)
+      .Field("OnTimerFinish", &InteractZone_timed::OnTimerFinish)
+      .Field("OnTimerFinish_cathcer", &InteractZone_timed::OnTimerFinish_cathcer)
+      .Field("OpenDuration", &InteractZone_timed::OpenDuration)
+      .Field("FillBar", &InteractZone_timed::FillBar)
+      .Operation("ForceReady", &InteractZone_timed::ForceReady);
 }
 
 }  // namespace game

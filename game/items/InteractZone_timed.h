@@ -2,6 +2,7 @@
 // A zone with a fill timer: standing in it for OpenDuration seconds fires it once; leaving early
 // drains the bar at the same rate, and after a completed fill it waits for a new entry.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/WiredEvent.h"
 #include "engine/core/Ref.h"
 #include "game/items/InteractZone.h"
@@ -15,6 +16,7 @@ namespace game {
 
 class InteractZone_timed : public InteractZone {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kCloseClip = "EntranceTimer_Close";
 
   engine::Ref<engine::Animation> timerAnim;  // the timer display's clips, may be empty

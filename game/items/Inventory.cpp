@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/ClassRegistry.h"
 #include "game/items/ItemType.h"
 
 namespace game {
@@ -96,6 +97,15 @@ engine::Connection Inventory::SubscribeInventoryUpdate(std::function<void(ItemTy
 
 engine::Connection Inventory::SubscribeItemRefresh(std::function<void()> handler) {
   return ItemRefreshEvent.Add(std::move(handler));
+}
+
+void Inventory::RegisterClass(engine::ClassRegistry& registry) {
+  // The counts are run-time state, rebuilt by Load; only the asset's settings are content.
+  registry.Register<Inventory>("Inventory")
+      .Base<AutoUnloadAsset>()
+      .Field("save_prefix", &Inventory::save_prefix)
+      .Field("defaultValues", &Inventory::defaultValues)
+      .Field("maxCapacity", &Inventory::maxCapacity);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Event.h"
 #include "game/framework/AutoUnloadAsset.h"
 #include "game/framework/ILoadable.h"
@@ -19,6 +20,7 @@ class ItemType;
 
 class Inventory : public AutoUnloadAsset, public IItemContainer, public ILoadable {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr int kUnlimited = INT_MAX;
 
   std::string save_prefix;

@@ -1,5 +1,6 @@
 #include "game/items/InventoryMaxNotif.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/items/Inventory.h"
 
 namespace game {
@@ -29,6 +30,13 @@ void InventoryMaxNotif::Check(ItemType*, int) {
 
 void InventoryMaxNotif::notif() {
   if (anim) anim->Notif();
+}
+
+void InventoryMaxNotif::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<InventoryMaxNotif>("InventoryMaxNotif")
+      .Field("target", &InventoryMaxNotif::target)
+      .Field("anim", &InventoryMaxNotif::anim)
+      .Operation("notif", &InventoryMaxNotif::notif);
 }
 
 }  // namespace game

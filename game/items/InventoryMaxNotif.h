@@ -2,6 +2,7 @@
 // The "full" badge of an inventory: shown while it has no free space, nudged on every refused add
 // and every capacity change.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@ class ItemType;
 
 class InventoryMaxNotif : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<Inventory> target;
   engine::Ref<AnimationPlayer> anim;  // the badge
   bool isMaxed = false;

@@ -1,5 +1,7 @@
 #include "game/items/InventorySlot.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 InventorySlot* InventorySlot::Create(engine::Object* parent, ItemType& type, int count) {
@@ -8,6 +10,12 @@ InventorySlot* InventorySlot::Create(engine::Object* parent, ItemType& type, int
   copy->SetType(type);
   copy->SetNum(count);
   return copy;
+}
+
+void InventorySlot::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<InventorySlot>("InventorySlot")
+      .Base<PooledBehaviour>()
+      .Field("IsCheckable", &InventorySlot::IsCheckable);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // One shown item type in an inventory row: its icon and count; a checkable slot shows a check mark
 // when emptied instead of disappearing.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Math.h"
 #include "game/framework/PooledBehaviour.h"
 
@@ -15,6 +16,7 @@ class ItemType;
 
 class InventorySlot : public PooledBehaviour {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // Set on the template: an emptied slot shows a check mark instead of disappearing.
   bool IsCheckable = false;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/items/ItemType.h"
@@ -29,6 +30,14 @@ void InventorySlot_UI::SetNum(int count) {
 void InventorySlot_UI::Check() {
   if (num_txt) num_txt->text.clear();
   if (check_go) check_go->SetActive(true);
+}
+
+void InventorySlot_UI::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<InventorySlot_UI>("InventorySlot_UI")
+      .Base<InventorySlot>()
+      .Field("icon_img", &InventorySlot_UI::icon_img)
+      .Field("num_txt", &InventorySlot_UI::num_txt)
+      .Field("check_go", &InventorySlot_UI::check_go);
 }
 
 }  // namespace game

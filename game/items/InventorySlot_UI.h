@@ -1,6 +1,7 @@
 #pragma once
 // An inventory slot on the interface: an icon image, a count label and an optional check mark.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class InventorySlot_UI : public InventorySlot {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Image> icon_img;
   engine::Ref<engine::Text> num_txt;
   engine::Ref<engine::Object> check_go;  // may be empty

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/items/IItemContainer.h"
@@ -79,6 +80,13 @@ InventorySlot* Inventory_UI::SlotOf(const ItemType& type) const {
   for (const auto& [t, slot] : Slots)
     if (t == &type) return slot.get();
   return nullptr;
+}
+
+void Inventory_UI::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<Inventory_UI>("Inventory_UI")
+      .Field("targetObject", &Inventory_UI::targetObject)
+      .Field("Slots_pref", &Inventory_UI::Slots_pref)
+      .Operation("PopulateSlots", &Inventory_UI::PopulateSlots);
 }
 
 }  // namespace game

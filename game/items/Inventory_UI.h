@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -20,6 +21,7 @@ class ItemType;
 
 class Inventory_UI : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The shown container: an inventory asset, or a scene object with a container (a collector).
   AnyObjectRef targetObject;
   engine::Ref<InventorySlot> Slots_pref;

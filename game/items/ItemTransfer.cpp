@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -68,6 +69,14 @@ void ItemTransfer::OnReach() {
   update = false;
   if (auto arrived = std::exchange(callBack, nullptr)) arrived();
   object().SetActive(false);
+}
+
+void ItemTransfer::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ItemTransfer>("ItemTransfer")
+      .Base<PooledBehaviour>()
+      .Field("CurveAmount", &ItemTransfer::CurveAmount)
+      .Field("DropCurve", &ItemTransfer::DropCurve)
+      .Field("SizeCurve", &ItemTransfer::SizeCurve);
 }
 
 }  // namespace game

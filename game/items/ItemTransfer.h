@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/framework/PooledBehaviour.h"
@@ -17,6 +18,7 @@ namespace game {
 
 class ItemTransfer : public PooledBehaviour {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // How far the arc's control point is pushed sideways and up (world units).
   float CurveAmount = 1.f;
   // Elapsed seconds → progress along the arc (0 start, 1 arrival); its last key's time is the duration.

@@ -1,6 +1,9 @@
 #include "game/items/ItemType.h"
 
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/items/ItemTransfer.h"
 
 namespace game {
 
@@ -18,6 +21,19 @@ std::optional<int> ItemType::Load(const std::string& prefix) const {
 
 void ItemType::Save(const std::string& prefix, int count) const {
   if (engine::PreferenceStore* store = engine::PreferenceStore::Current()) store->SetInt(prefix + Name, count);
+}
+
+void ItemType::RegisterClass(engine::ClassRegistry& registry) {
+  engine::EnumRegistry::Global().Register<DestrcutionType>("DestrcutionType", {{"Mine", DestrcutionType::Mine},
+                                                                               {"Chop", DestrcutionType::Chop},
+                                                                               {"Harvest", DestrcutionType::Harvest},
+                                                                               {"Slice", DestrcutionType::Slice}});
+  registry.Register<ItemType>("ItemType")
+      .Field("Name", &ItemType::Name)
+      .Field("Icon", &ItemType::Icon)
+      .Field("Drop", &ItemType::Drop)
+      .Field("requiredTool", &ItemType::requiredTool)
+      .Field("TakeSpace", &ItemType::TakeSpace);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Ref.h"
 #include "game/items/DestrcutionType.h"
@@ -15,6 +16,7 @@ class ItemTransfer;
 
 class ItemType : public engine::DataAsset {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The item's name; also the last part of every key its counts are saved under.
   std::string Name;
   // Sprite name shown in slots, requirement tabs and flights.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/items/Container.h"
@@ -101,6 +102,24 @@ engine::Sequence PickupItem::ThrowCurved(engine::Vec3 targetpos) {
   ActivateCollider(true);
   CurrentDrop = {};
   if (hasTimeLimit) Invoke(kDeactive, timeLimit, [this] { Deactive(); });
+}
+
+void PickupItem::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<PickupItem>("PickupItem")
+      .Base<PooledBehaviour>()
+      .Field("anim", &PickupItem::anim)
+      .Field("idleAnimName", &PickupItem::idleAnimName)
+      .Field("col", &PickupItem::col)
+      .Field("graphic", &PickupItem::graphic)
+      .Field("hasTimeLimit", &PickupItem::hasTimeLimit)
+      .Field("timeLimit", &PickupItem::timeLimit)
+      .Field("dropCurve", &PickupItem::dropCurve)
+      .Field("heightCurve", &PickupItem::heightCurve)
+      .Field("rotationSpeedCurve", &PickupItem::rotationSpeedCurve)
+      .Field("rotationPower", &PickupItem::rotationPower)
+      .Field("ps", &PickupItem::ps)
+      .Field("Value", &PickupItem::Value)
+      .Operation("Deactive", [](PickupItem& p) { p.Deactive(); });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
@@ -19,6 +20,7 @@ class Container;
 
 class PickupItem : public PooledBehaviour {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kCatcherTag = "Catcher";
   static constexpr const char* kDeactive = "Deactive";  // the scheduled removal's name
 

@@ -1,5 +1,7 @@
 #include "game/items/PickupItem_Currency.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 // The purse is the pickup's own, not the carrier's: currency never takes carrying space, and a
@@ -8,6 +10,14 @@ void PickupItem_Currency::Collect(Container&) {
   if (collect_ps) collect_ps->Play(transform().position());
   if (targetInventory && type) targetInventory->TryAdd(*type, Value);
   Deactive();
+}
+
+void PickupItem_Currency::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<PickupItem_Currency>("PickupItem_Currency")
+      .Base<PickupItem>()
+      .Field("type", &PickupItem_Currency::type)
+      .Field("targetInventory", &PickupItem_Currency::targetInventory)
+      .Field("collect_ps", &PickupItem_Currency::collect_ps);
 }
 
 }  // namespace game

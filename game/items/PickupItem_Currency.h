@@ -1,6 +1,7 @@
 #pragma once
 // A pickup of currency (coins, gems): adds its Value to a purse inventory; what does not fit is lost.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ParticlePool.h"
 #include "game/items/Inventory.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class PickupItem_Currency : public PickupItem {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ItemType> type;
   engine::Ref<Inventory> targetInventory;
   engine::Ref<ParticlePool> collect_ps;  // played where it was collected; may be empty

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/feedback/HyperAudioEvent.h"
@@ -33,6 +34,14 @@ engine::Sequence PickupItem_Item::Bounce() {
     co_await engine::EndOfFrame{};
   }
   currentBounce = {};
+}
+
+void PickupItem_Item::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<PickupItem_Item>("PickupItem_Item")
+      .Base<PickupItem>()
+      .Field("type", &PickupItem_Item::type)
+      .Field("collect_sfx", &PickupItem_Item::collect_sfx)
+      .Field("bounceCurve", &PickupItem_Item::bounceCurve);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A pickup of one unit of an item type for the carrier's inventory; a full carrier makes it bounce.
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Sequence.h"
 #include "game/items/ItemType.h"
@@ -13,6 +14,7 @@ class HyperAudioEvent;
 
 class PickupItem_Item : public PickupItem {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ItemType> type;
   engine::Ref<HyperAudioEvent> collect_sfx;  // may be empty
   // Seconds → world height of the graphic while bouncing; its last key's time is the bounce's length.

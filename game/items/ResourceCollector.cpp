@@ -1,10 +1,11 @@
 #include "game/items/ResourceCollector.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <vector>
 
-#include <spdlog/spdlog.h>
-
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
@@ -138,6 +139,17 @@ void ResourceCollector::Deliver(Container& carrier, ItemType& type) {
     });
   }
   if (cashDrop_sfx) cashDrop_sfx->PlayClip();
+}
+
+void ResourceCollector::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ResourceCollector>("ResourceCollector")
+      .Field("cashSpawnRate", &ResourceCollector::cashSpawnRate)
+      .Field("collectRadius", &ResourceCollector::collectRadius)
+      .Field("collectPoint", &ResourceCollector::collectPoint)
+      .Field("cashDrop_sfx", &ResourceCollector::cashDrop_sfx)
+      .Field("dropPS", &ResourceCollector::dropPS)
+      .Field("vpcCurve", &ResourceCollector::vpcCurve)
+      .Field("customInventory", &ResourceCollector::customInventory);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,7 @@ class ParticlePool;
 
 class ResourceCollector : public engine::Component, public IItemContainer {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   float cashSpawnRate = 0.15f;                // seconds between two delivery steps
   float collectRadius = 0.5f;                 // world units around collectPoint where items land
   engine::Ref<engine::Object> collectPoint;   // the landing centre; the collector itself when empty

@@ -1,6 +1,7 @@
 #pragma once
 // Lays stacked objects out: where cell i of a stack goes.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -15,6 +16,7 @@ struct StackCell {
 
 class StackLayout : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   virtual StackCell IndexToWorldPosition(int cellIndex) const = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/items/StackLayout_Grid3D.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -36,6 +37,18 @@ StackCell StackLayout_Grid3D::IndexToWorldPosition(int cellIndex) const {
   out.rotation = transform().rotation() * rotation;
   out.scale = cellsScale;
   return out;
+}
+
+void StackLayout_Grid3D::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<StackLayout_Grid3D>("StackLayout_Grid3D")
+      .Base<StackLayout>()
+      .Field("rows", &StackLayout_Grid3D::rows)
+      .Field("cols", &StackLayout_Grid3D::cols)
+      .Field("center", &StackLayout_Grid3D::center)
+      .Field("rotation", &StackLayout_Grid3D::rotation)
+      .Field("cellsSpace", &StackLayout_Grid3D::cellsSpace)
+      .Field("cellsScale", &StackLayout_Grid3D::cellsScale)
+      .Field("scaleReference", &StackLayout_Grid3D::scaleReference);
 }
 
 }  // namespace game

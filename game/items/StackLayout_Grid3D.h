@@ -2,6 +2,7 @@
 // A stack laid out in a rotated 3D grid around a centre in the component's local space: rows ×
 // cols cells per layer, layers upward; cell size from a factor or from a reference renderer's size.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/items/StackLayout.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class StackLayout_Grid3D : public StackLayout {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   struct Cell {
     int row = 0;
     int col = 0;

@@ -1,5 +1,6 @@
 #include "game/items/UICollectibleHelper.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,10 @@ engine::Vec3 UICollectibleHelper::ProjectOnScreen(engine::Vec3 p) {
 
 engine::Vec3 UICollectibleHelper::TransformToCanvas(engine::Vec3 p) {
   return {(p.x - canvasPos.x) / canvasSize.x, (p.y - canvasPos.y) / canvasSize.y, 0.f};
+}
+
+void UICollectibleHelper::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<UICollectibleHelper>("UICollectibleHelper");
 }
 
 }  // namespace game

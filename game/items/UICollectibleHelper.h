@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,7 @@ class Collectible;
 
 class UICollectibleHelper : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static inline engine::Vec3 canvasPos{0.f};   // the canvas centre on the screen, pixels
   static inline engine::Vec3 canvasSize{1.f};  // pixels per canvas unit
   static inline engine::Ref<engine::Camera> cam;

@@ -1,6 +1,7 @@
 #pragma once
 // Relays the cast animation's event to whatever the scene wires to it (the spell caster).
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/WiredEvent.h"
 #include "engine/core/Component.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class CharAnimCallback : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::WiredEvent<> CastCallBack;
 
   // Called by an event of the cast animation.

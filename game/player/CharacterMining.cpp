@@ -1,9 +1,9 @@
 #include "game/player/CharacterMining.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -137,6 +137,18 @@ void CharacterMining::ToolHit() {
 
 void CharacterMining::SetTrail(int active) {
   if (engine::TrailRenderer* trail = currentTool.Trail.get()) trail->emitting = active == 1;
+}
+
+void CharacterMining::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<CharacterMining>("CharacterMining")
+      .Field("input", &CharacterMining::input)
+      .Field("warMode", &CharacterMining::warMode)
+      .Field("playerHolding", &CharacterMining::playerHolding)
+      .Field("tools", &CharacterMining::tools)
+      .Field("destructableMask", &CharacterMining::destructableMask)
+      .Field("toolNotif", &CharacterMining::toolNotif)
+      .Operation("ToolHit", &CharacterMining::ToolHit)
+      .Operation("SetTrail", &CharacterMining::SetTrail);
 }
 
 }  // namespace game

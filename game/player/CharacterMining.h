@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -21,6 +22,7 @@ class ToolNotif;
 
 class CharacterMining : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kReach = 2.3f;          // world units around the model
   static constexpr float kFrontDot = 0.2f;       // a target's direction · forward must exceed this
   static constexpr float kHitEffectHeight = 1.8f;  // world height of the hit effect

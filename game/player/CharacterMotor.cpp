@@ -1,10 +1,11 @@
 #include "game/player/CharacterMotor.h"
 
-#include <cmath>
-
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 #include "engine/anim/AnimationController.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -223,6 +224,19 @@ void CharacterMotor::RecoverFromFall() {
   const Vec3 n = glm::length(p) > 1e-6f ? glm::normalize(p) : Vec3{0.f};
   transform().SetPosition(Vec3{p.x - kRecoveryHeight * n.x, kRecoveryHeight, p.z - kRecoveryHeight * n.z});
   if (engine::Rigidbody* body = rb.get()) body->Stop();
+}
+
+void CharacterMotor::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<CharacterMotor>("CharacterMotor")
+      .Field("graphics", &CharacterMotor::graphics)
+      .Field("_moveSpeed", &CharacterMotor::_moveSpeed)
+      .Field("rotationSpeed", &CharacterMotor::rotationSpeed)
+      .Field("footdatas", &CharacterMotor::footdatas)
+      .Field("groundMask", &CharacterMotor::groundMask)
+      .Field("stateSwapEvent", &CharacterMotor::stateSwapEvent)
+      .Field("radius", &CharacterMotor::radius)
+      .Field("stayOnGroundStep", &CharacterMotor::stayOnGroundStep)
+      .Field("stayOnGroundMaxAngle", &CharacterMotor::stayOnGroundMaxAngle);
 }
 
 }  // namespace game

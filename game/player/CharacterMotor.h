@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,7 @@ class Scriptable_FootingState;
 
 class CharacterMotor : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kRecoveryDepth = -10.f;   // below this height the character is put back
   static constexpr float kRecoveryHeight = 8.f;    // where it reappears, and how far toward the origin
   static constexpr float kAnimSpeedRate = 2.5f;    // "Speed" units per second the animation eases at

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "game/framework/FootingState.h"
 
@@ -16,6 +17,7 @@ namespace game {
 class ParticlePool;
 
 struct FootStateData {
+  static void RegisterClass(engine::ClassRegistry& registry);
   FootingState Type = FootingState::Ground;
   float SpeedMulti = 1.f;        // multiplier of the base move speed on this footing
   std::string ColliderTag;       // tag of the colliders that make this footing

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +15,7 @@ namespace game {
 
 class FootStepManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   std::vector<engine::Ref<engine::ParticleSystem>> footPs;  // one per foot
 
   // Plays footPs[footIndex] with its children; an index without a system does nothing.

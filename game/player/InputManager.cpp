@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -61,6 +62,15 @@ void InputManager::Update() {
     _isTouching = false;
     OnTouchEvent.Invoke(false);
   }
+}
+
+void InputManager::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<InputManager>("InputManager")
+      .Field("_dragMin", &InputManager::_dragMin)
+      .Field("_dragMax", &InputManager::_dragMax)
+      .Field("_freeMove", &InputManager::_freeMove)
+      .Field("_distanceSensitive", &InputManager::_distanceSensitive)
+      .Field("_handleFollowSpeed", &InputManager::_handleFollowSpeed);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The floating joystick: a finger going down outside interface controls becomes the centre; dragging
 // away gives a ground-plane direction and a strength (0..1). Positions are screen pixels, z = 0.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class InputManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   float _dragMin = 0.02f;   // dead-zone radius, fraction of the shorter screen side
   float _dragMax = 0.1f;    // maximum drag radius, fraction of the shorter screen side
   bool _freeMove = false;   // the centre follows a finger beyond the maximum radius

@@ -1,5 +1,6 @@
 #include "game/player/InputProvider.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/assets/Copy.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -51,6 +52,10 @@ engine::Connection InputProvider::OnTouch(std::function<void(bool)> handler) {
 engine::Connection InputProvider::OnDrag(std::function<void(engine::Vec3, float)> handler) {
   InputManager* manager = inputManager();
   return manager != nullptr ? manager->OnDragEvent.Add(std::move(handler)) : engine::Connection();
+}
+
+void InputProvider::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<InputProvider>("InputProvider").Field("_managerTemplate", &InputProvider::_managerTemplate);
 }
 
 }  // namespace game

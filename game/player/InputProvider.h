@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -14,6 +15,7 @@ namespace game {
 
 class InputProvider : public engine::DataAsset {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<InputManager> _managerTemplate;  // content: the template the manager is copied from
   engine::Ref<InputManager> _cachedInputManager;
 

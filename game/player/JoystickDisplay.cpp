@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -45,6 +46,13 @@ void JoystickDisplay::LateUpdate() {
   }
   Show(background.get(), shown, centre);
   Show(handle.get(), shown, knob);
+}
+
+void JoystickDisplay::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<JoystickDisplay>("JoystickDisplay")
+      .Field("inputProvider", &JoystickDisplay::inputProvider)
+      .Field("background", &JoystickDisplay::background)
+      .Field("handle", &JoystickDisplay::handle);
 }
 
 }  // namespace game

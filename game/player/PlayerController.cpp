@@ -1,5 +1,6 @@
 #include "game/player/PlayerController.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/camera/CameraFocusManager.h"
@@ -56,6 +57,14 @@ std::function<engine::Vec3()> PlayerController::CamlookPos() {
     const PlayerController* c = self.get();
     return c ? c->transform().position() + c->boostDirection : engine::Vec3{0.f};
   };
+}
+
+void PlayerController::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<PlayerController>("PlayerController")
+      .Field("inputProvider", &PlayerController::inputProvider)
+      .Field("playerTransform", &PlayerController::playerTransform)
+      .Field("motor", &PlayerController::motor)
+      .Field("boostDirection", &PlayerController::boostDirection);
 }
 
 }  // namespace game

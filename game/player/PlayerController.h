@@ -2,6 +2,7 @@
 // Wires the character's motor to the joystick, publishes the player's transform, gives the camera its
 // look point and cuts the joystick off while an interface panel is open.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -16,6 +17,7 @@ class ScriptableTransform;
 
 class PlayerController : public engine::Component, public ICameraTarget {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<InputProvider> inputProvider;
   engine::Ref<ScriptableTransform> playerTransform;
   engine::Ref<CharacterMotor> motor;  // found on the same object

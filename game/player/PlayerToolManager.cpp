@@ -1,6 +1,7 @@
 #include "game/player/PlayerToolManager.h"
 
 #include "engine/anim/AnimationController.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PreferenceStore.h"
@@ -81,6 +82,15 @@ void PlayerToolManager::Update() {
 void PlayerToolManager::OnDestroy() {
   holding_.Disconnect();
   if (Instance == this) Instance.Reset();
+}
+
+void PlayerToolManager::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<PlayerToolManager>("PlayerToolManager")
+      .Field("rawdata", &PlayerToolManager::rawdata)
+      .Field("defaultTool", &PlayerToolManager::defaultTool)
+      .Field("isHolding", &PlayerToolManager::isHolding)
+      .Field("anim", &PlayerToolManager::anim)
+      .Operation("DeactiveTools", &PlayerToolManager::DeactiveTools);
 }
 
 }  // namespace game

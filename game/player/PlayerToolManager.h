@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,7 @@ class ScriptableBool;
 
 class PlayerToolManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* Key = "playerTools_";
   static constexpr const char* kMineParameter = "Mine";  // the animation bool of the mining loop
 

@@ -1,5 +1,6 @@
 #include "game/player/TestRide.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/player/InputProvider.h"
@@ -17,6 +18,12 @@ void TestRide::Update() {
     });
   }
   transform().Translate(transform().TransformDirection(MovementDirection * Speed * runtime().time().deltaTime()));
+}
+
+void TestRide::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<TestRide>("TestRide")
+      .Field("Speed", &TestRide::Speed)
+      .Field("inputProvider", &TestRide::inputProvider);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // A bare vehicle for trying the joystick: drives its own transform by the drag, in units per second.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -12,6 +13,7 @@ class InputProvider;
 
 class TestRide : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   float Speed = 5.f;  // units per second at full strength
   engine::Ref<InputProvider> inputProvider;
   engine::Vec3 MovementDirection{0.f};

@@ -2,6 +2,7 @@
 // One of the character's tools: the kind of target it works on, its damage per swing, its hit
 // effect, its swing trail and its model in the character's hand.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ScriptableProperty.h"
 #include "game/items/DestrcutionType.h"
@@ -16,6 +17,7 @@ namespace game {
 class ParticlePool;
 
 struct ToolData {
+  static void RegisterClass(engine::ClassRegistry& registry);
   DestrcutionType Type = DestrcutionType::Chop;
   ScriptableProperty<int> ToolDmg;              // damage per swing, read at each hit
   engine::Ref<ParticlePool> Hit_ps;             // hit effect template; may be absent

@@ -1,6 +1,7 @@
 #include "game/player/ToolNotif.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 
@@ -19,6 +20,13 @@ void ToolNotif::Open(DestrcutionType type, float closeDelay) {
 
 void ToolNotif::Close() {
   if (anim) anim->Play(kCloseClip);
+}
+
+void ToolNotif::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ToolNotif>("ToolNotif")
+      .Field("tool_icon", &ToolNotif::tool_icon)
+      .Field("icons", &ToolNotif::icons)
+      .Operation("Close", &ToolNotif::Close);
 }
 
 }  // namespace game

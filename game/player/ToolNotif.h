@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/items/DestrcutionType.h"
@@ -18,6 +19,7 @@ namespace game {
 
 class ToolNotif : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kClose = "Close";                // the scheduled close's name
   static constexpr const char* kCloseClip = "ToolNotif_Close";
 

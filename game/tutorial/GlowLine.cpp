@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -71,6 +72,13 @@ engine::Vec4 GlowLine::ScreenBound(const engine::MeshBounds& bounds) const {
     hi = i == 0 ? p : glm::max(hi, p);
   }
   return {lo.x, hi.x, lo.y, hi.y};
+}
+
+void GlowLine::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<GlowLine>("GlowLine")
+      .Field("IncludeChildren", &GlowLine::IncludeChildren)
+      .Field("Duration", &GlowLine::Duration)
+      .Operation("Glow", &GlowLine::Glow);
 }
 
 }  // namespace game

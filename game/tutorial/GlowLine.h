@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,7 @@ namespace game {
 
 class GlowLine : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kMaterialPath = "GlowLine";
   static constexpr const char* kScreenBound = "_ScreenBound";  // left, right, bottom, top (viewport)
   static constexpr const char* kGlowTex = "_GlowTex";

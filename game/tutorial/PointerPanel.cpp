@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 
@@ -72,6 +73,18 @@ void PointerPanel::Follow(engine::Vec3 target) {
   const engine::Vec3 goal = target + offset;
   const bool far = std::abs(from.x - goal.x) > limitDistance.x || std::abs(from.z - goal.z) > limitDistance.y;
   pointer->object().SetActive(far);
+}
+
+void PointerPanel::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<PointerPanel>("PointerPanel")
+      .Base<GameUIPanel>()
+      .Field("player", &PointerPanel::player)
+      .Field("pointerArea", &PointerPanel::pointerArea)
+      .Field("pointer", &PointerPanel::pointer)
+      .Field("PointerGraphics", &PointerPanel::PointerGraphics)
+      .Field("limitDistance", &PointerPanel::limitDistance)
+      .Field("offset", &PointerPanel::offset)
+      .Operation("PointerPopDown", [](PointerPanel&) { PointerPanel::PointerPopDown(); });
 }
 
 }  // namespace game

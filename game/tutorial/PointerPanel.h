@@ -2,6 +2,7 @@
 // The screen-edge pointer: follows a world target's projected position, clamped into an area,
 // turned to point the way, and shown only while the player is far from the target.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@ namespace game {
 
 class PointerPanel : public GameUIPanel {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The panel of the scene, set when it is created; empty while there is none.
   static inline engine::Ref<PointerPanel> instance;
 

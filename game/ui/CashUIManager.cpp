@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/framework/Cash.h"
 
 namespace game {
@@ -18,6 +19,10 @@ void CashUIManager::Start() {
 
 void CashUIManager::Show(int amount) {
   if (amountTxt) amountTxt->text = std::to_string(amount);
+}
+
+void CashUIManager::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<CashUIManager>("CashUIManager").Field("amountTxt", &CashUIManager::amountTxt);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The currency counter on screen: shows the player's cash and every change of it.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@ namespace game {
 
 class CashUIManager : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Text> amountTxt;
 
   void Start() override;

@@ -1,5 +1,6 @@
 #include "game/ui/GamePlayPanel.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/framework/GameStartEvent.h"
 
 namespace game {
@@ -7,6 +8,10 @@ namespace game {
 void GamePlayPanel::Start() {
   GameUIPanel::Start();
   gameStart_ = GameStartEvent::Register([this] { Show(); });
+}
+
+void GamePlayPanel::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<GamePlayPanel>("GamePlayPanel").Base<GameUIPanel>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The in-game screen: opens when the game starts; an overlay that leaves the game playable.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Event.h"
 #include "game/ui/GameUIPanel.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class GamePlayPanel : public GameUIPanel {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // A popup, so that the joystick and camera moves stay on while the in-game screen is up.
   bool IsPopup() const override { return true; }
 

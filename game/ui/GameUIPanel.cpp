@@ -1,5 +1,6 @@
 #include "game/ui/GameUIPanel.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/ui/GameUIPanelsManager.h"
 
 namespace game {
@@ -37,6 +38,14 @@ void GameUIPanel::OnDestroy() {
   if (!isActive_) return;
   isActive_ = false;
   GameUIPanelsManager::PanelUpdate(*this);
+}
+
+void GameUIPanel::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<GameUIPanel>("GameUIPanel")
+      .Field("content", &GameUIPanel::content)
+      .Field("showOnStart", &GameUIPanel::showOnStart)
+      .Operation("Show", [](GameUIPanel& p) { p.Show(); })
+      .Operation("Hide", [](GameUIPanel& p) { p.Hide(); });
 }
 
 }  // namespace game

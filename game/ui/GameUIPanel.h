@@ -1,6 +1,7 @@
 #pragma once
 // An interface screen: shows and hides one content object and tells the panel manager.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class GameUIPanel : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The object switched on while the panel is shown.
   engine::Ref<engine::Object> content;
   // Shows the panel on the scene's first frame, once every first-frame call of that frame has run.

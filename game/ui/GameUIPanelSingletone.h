@@ -2,8 +2,10 @@
 // A panel that exists once per scene, with class-wide show and hide calls through its Instance.
 
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/ui/GameUIPanel.h"
@@ -16,6 +18,15 @@ class GameUIPanelSingletone : public GameUIPanel {
  public:
   // The panel of class T in the scene; empty while there is none.
   static inline engine::Ref<T> Instance;
+
+  // Registers this base of T as `name` (before T), with the class-wide ShowPanel and HidePanel as
+  // operations that scenes and clip events can call.
+  static void RegisterClass(engine::ClassRegistry& registry, std::string name) {
+    registry.Register<GameUIPanelSingletone<T>>(std::move(name))
+        .template Base<GameUIPanel>()
+        .Operation("ShowPanel", [](GameUIPanelSingletone<T>&) { ShowPanel(); })
+        .Operation("HidePanel", [](GameUIPanelSingletone<T>&) { HidePanel(); });
+  }
 
   // Each does nothing while there is no instance.
   static void ShowPanel() {

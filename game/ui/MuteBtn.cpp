@@ -1,5 +1,6 @@
 #include "game/ui/MuteBtn.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/feedback/AudioPlayer.h"
 
 namespace game {
@@ -17,6 +18,14 @@ void MuteBtn::ShowState() {
   const AudioPlayer* player = AudioPlayer::Instance.get();
   if (!player || !muteImage) return;
   muteImage->sprite = player->SettingMute() ? muteSprite : unMuteSprite;
+}
+
+void MuteBtn::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<MuteBtn>("MuteBtn")
+      .Field("muteImage", &MuteBtn::muteImage)
+      .Field("muteSprite", &MuteBtn::muteSprite)
+      .Field("unMuteSprite", &MuteBtn::unMuteSprite)
+      .Operation("OnClick", &MuteBtn::OnClick);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class MuteBtn : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Image> muteImage;
   // Sprite names shown while muted and while not.
   std::string muteSprite;

@@ -1,5 +1,7 @@
 #include "game/ui/PanelEvent.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 // The listener runs from a copy: it may empty or refill its own slot while it runs.
@@ -18,6 +20,13 @@ void PanelEvent::Hide() {
 void PanelEvent::Clear() {
   showListener = nullptr;
   hideListener = nullptr;
+}
+
+void PanelEvent::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<PanelEvent>("PanelEvent")
+      .Operation("Show", &PanelEvent::Show)
+      .Operation("Hide", &PanelEvent::Hide)
+      .Operation("Clear", &PanelEvent::Clear);
 }
 
 }  // namespace game

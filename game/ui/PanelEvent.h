@@ -3,12 +3,14 @@
 
 #include <functional>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/assets/DataAsset.h"
 
 namespace game {
 
 class PanelEvent : public engine::DataAsset {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // One callback each, or empty; registering replaces the previous one.
   std::function<void()> showListener;
   std::function<void()> hideListener;

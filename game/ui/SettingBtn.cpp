@@ -1,5 +1,7 @@
 #include "game/ui/SettingBtn.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 void SettingBtn::Start() {
@@ -8,6 +10,12 @@ void SettingBtn::Start() {
 
 void SettingBtn::OnClick() {
   if (content) content->SetActive(!content->activeSelf());
+}
+
+void SettingBtn::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<SettingBtn>("SettingBtn")
+      .Field("content", &SettingBtn::content)
+      .Operation("OnClick", &SettingBtn::OnClick);
 }
 
 }  // namespace game

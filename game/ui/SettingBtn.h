@@ -1,6 +1,7 @@
 #pragma once
 // The settings drawer's toggle: the drawer starts hidden and each click flips it.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@ namespace game {
 
 class SettingBtn : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // The drawer.
   engine::Ref<engine::Object> content;
 

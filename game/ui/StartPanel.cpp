@@ -1,5 +1,6 @@
 #include "game/ui/StartPanel.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "game/framework/GameStartEvent.h"
 
 namespace game {
@@ -8,6 +9,10 @@ namespace game {
 void StartPanel::TapToStart() {
   Hide();
   GameStartEvent::Invoke();
+}
+
+void StartPanel::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<StartPanel>("StartPanel").Base<GameUIPanel>().Operation("TapToStart", &StartPanel::TapToStart);
 }
 
 }  // namespace game

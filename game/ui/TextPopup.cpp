@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -52,6 +53,16 @@ void TextPopup::Fade() {
 
 void TextPopup::ShowAmount() {
   if (Amount_txt) Amount_txt->text = Prefix + std::to_string(Amount);
+}
+
+void TextPopup::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<TextPopup>("TextPopup")
+      .Base<PooledBehaviour>()
+      .Field("Amount_txt", &TextPopup::Amount_txt)
+      .Field("Prefix", &TextPopup::Prefix)
+      .Field("AnimPrefix", &TextPopup::AnimPrefix)
+      .Operation("AddMoney", &TextPopup::AddMoney)
+      .Operation("Deactive", &TextPopup::Deactive);
 }
 
 }  // namespace game

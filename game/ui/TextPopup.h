@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/TextMesh.h"
@@ -15,6 +16,7 @@ namespace game {
 
 class TextPopup : public PooledBehaviour {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kFadeStartDelay = 0.4f;  // seconds from creation to the first fade timer
   static constexpr const char* kBounceClip = "Bounce";
   static constexpr const char* kLeaveClip = "Go";

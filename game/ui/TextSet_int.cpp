@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -17,6 +18,12 @@ void TextSet_int::OnDestroy() { listening_.Disconnect(); }
 
 void TextSet_int::Show(int value) {
   if (text) text->text = std::to_string(value + offset);
+}
+
+void TextSet_int::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<TextSet_int>("TextSet_int")
+      .Field("target", &TextSet_int::target)
+      .Field("offset", &TextSet_int::offset);
 }
 
 }  // namespace game

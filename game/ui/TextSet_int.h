@@ -1,6 +1,7 @@
 #pragma once
 // A number label bound to an integer value asset, shown with an offset (1 shows a zero-based count one-based).
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class TextSet_int : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ScriptableInt> target;
   int offset = 0;  // added before display
   // The label on the same object, found on the first frame.

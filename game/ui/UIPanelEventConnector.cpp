@@ -1,5 +1,6 @@
 #include "game/ui/UIPanelEventConnector.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -27,6 +28,11 @@ void UIPanelEventConnector::Disconnect() {
   if (!panelEvent) return;
   panelEvent->UnregisterShowListener();
   panelEvent->UnregisterHideListener();
+}
+
+void UIPanelEventConnector::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<UIPanelEventConnector>("UIPanelEventConnector")
+      .Field("panelEvent", &UIPanelEventConnector::panelEvent);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Binds a PanelEvent asset to the panel on the same object while this component is enabled.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/ui/GameUIPanel.h"
@@ -10,6 +11,7 @@ namespace game {
 
 class UIPanelEventConnector : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<PanelEvent> panelEvent;
   // The panel on this object, found when the component is created.
   engine::Ref<GameUIPanel> uiPanel;

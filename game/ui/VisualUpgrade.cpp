@@ -1,5 +1,7 @@
 #include "game/ui/VisualUpgrade.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 void VisualUpgrade::Start() {
@@ -13,6 +15,12 @@ void VisualUpgrade::OnDestroy() { listening_.Disconnect(); }
 void VisualUpgrade::Apply(int L) {
   for (std::size_t i = 0; i < upgradeObjects.size(); ++i)
     if (engine::Object* o = upgradeObjects[i].get()) o->SetActive(static_cast<long long>(i) <= L);
+}
+
+void VisualUpgrade::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<VisualUpgrade>("VisualUpgrade")
+      .Field("level", &VisualUpgrade::level)
+      .Field("upgradeObjects", &VisualUpgrade::upgradeObjects);
 }
 
 }  // namespace game

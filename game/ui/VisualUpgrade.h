@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@ namespace game {
 
 class VisualUpgrade : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ScriptableInt> level;
   // In level order; level 0 shows the first.
   std::vector<engine::Ref<engine::Object>> upgradeObjects;

@@ -1,5 +1,6 @@
 #include "game/world/Building.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/camera/CameraFocusManager.h"
@@ -75,6 +76,15 @@ void Building::OnNPCReach() {
   if (content) content->SetActive(true);
   UnlockEvent.Invoke();
   Initiate();
+}
+
+void Building::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<Building>("Building")
+      .Field("buildingKey", &Building::buildingKey)
+      .Field("content", &Building::content)
+      .Field("targetNPC", &Building::targetNPC)
+      .Field("targetCage", &Building::targetCage)
+      .Operation("Focus", &Building::Focus);
 }
 
 }  // namespace game

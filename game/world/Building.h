@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -21,6 +22,7 @@ class NPC;
 
 class Building : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kFocusDelay = 2.f;     // seconds after the character arrives
   static constexpr float kFocusDuration = 2.5f;  // seconds the camera stays on the building
 

@@ -1,5 +1,7 @@
 #include "game/world/Cage.h"
 
+#include "engine/assets/ClassRegistry.h"
+
 namespace game {
 
 void Cage::Activate(std::function<void()> unlockCallBack) {
@@ -13,5 +15,7 @@ void Cage::Unlock() {
   Deactive();
   CapturedItem::Unlock();
 }
+
+void Cage::RegisterClass(engine::ClassRegistry& registry) { registry.Register<Cage>("Cage").Base<CapturedItem>(); }
 
 }  // namespace game

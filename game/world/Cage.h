@@ -4,12 +4,14 @@
 
 #include <functional>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/world/CapturedItem.h"
 
 namespace game {
 
 class Cage : public CapturedItem {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   std::function<void()> unlockEvent;  // the building's handler
   bool isactive = true;               // false once a building armed the cage
 

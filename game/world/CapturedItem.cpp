@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
@@ -115,6 +116,21 @@ engine::Sequence CapturedItem::Glow() {
 
 void CapturedItem::SetAlpha(float alpha) {
   if (mat) mat->SetFloat("_Alpha", alpha);
+}
+
+void CapturedItem::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<CapturedItem>("CapturedItem")
+      .Field("zone", &CapturedItem::zone)
+      .Field("renderers", &CapturedItem::renderers)
+      .Field("maxAlpha", &CapturedItem::maxAlpha)
+      .Field("focus", &CapturedItem::focus)
+      .Field("glowCurve", &CapturedItem::glowCurve)
+      .Field("deactivePS", &CapturedItem::deactivePS)
+      .Field("notif", &CapturedItem::notif)
+      .Field("activatePs", &CapturedItem::activatePs)
+      .Field("anim", &CapturedItem::anim)
+      .Operation("Activate", &CapturedItem::Activate)
+      .Operation("Unlock", &CapturedItem::Unlock);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -32,6 +33,7 @@ enum class CaptureState { Captured, Released, Unlocked };
 
 class CapturedItem : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kSilhouettePath = "Materials/ItemSilhouatte";
   static constexpr float kFadeDuration = 0.5f;  // seconds of the silhouette's fade on release
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
@@ -25,6 +26,10 @@ void DevReleaseCaptured::ReleaseAll() {
 
 void DevReleaseCaptured::Update() {
   if (engine::Input::GetKeyDown(engine::Key::G)) ReleaseAll();
+}
+
+void DevReleaseCaptured::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<DevReleaseCaptured>("DevReleaseCaptured").Operation("ReleaseAll", &DevReleaseCaptured::ReleaseAll);
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 // Developer shortcut: the key G releases every captured item of the scene that is still locked, as
 // if its guard had fallen.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 
 namespace game {
 
 class DevReleaseCaptured : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   // Activates every active captured item that is still captured.
   void ReleaseAll();
 

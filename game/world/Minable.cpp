@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -131,6 +132,26 @@ engine::Sequence Minable::RespawnCountdown(float duration) {
   }
   display.SetActive(false);
   Activate(true, true);
+}
+
+void Minable::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<Minable>("Minable")
+      .Field("MaxHealth", &Minable::MaxHealth)
+      .Field("DropCount", &Minable::DropCount)
+      .Field("dropRadius", &Minable::dropRadius)
+      .Field("respawnDuration", &Minable::respawnDuration)
+      .Field("toolType", &Minable::toolType)
+      .Field("graphicLevels", &Minable::graphicLevels)
+      .Field("leftOver", &Minable::leftOver)
+      .Field("combined", &Minable::combined)
+      .Field("targetDrop", &Minable::targetDrop)
+      .Field("break_ps", &Minable::break_ps)
+      .Field("breakPs_offset", &Minable::breakPs_offset)
+      .Field("Break_sfx", &Minable::Break_sfx)
+      .Field("timer_anim", &Minable::timer_anim)
+      .Field("image_fill", &Minable::image_fill)
+      .Field("popup", &Minable::popup)
+      .Operation("Respawn", &Minable::Respawn);
 }
 
 }  // namespace game

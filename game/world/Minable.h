@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,7 @@ class PickupItem;
 
 class Minable : public engine::Component, public IDestructable {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kRespawn = "Respawn";                 // the scheduled respawn's name
   static constexpr const char* kRespawnClip = "Minable_Respawn";     // played on respawn and on destruction
 

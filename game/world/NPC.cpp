@@ -1,10 +1,10 @@
 #include "game/world/NPC.h"
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/anim/AnimationController.h"
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -62,6 +62,15 @@ void NPC::SetState(int state) {
 
 void NPC::Look(engine::Vec3 direction) {
   if (engine::Object* model = graphic.get()) model->transform().SetRotation(engine::LookRotation(direction));
+}
+
+void NPC::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<NPC>("NPC")
+      .Field("graphic", &NPC::graphic)
+      .Field("moveSpeed", &NPC::moveSpeed)
+      .Field("rotationSpeed", &NPC::rotationSpeed)
+      .Field("anim", &NPC::anim)
+      .Operation("CageNPC", &NPC::CageNPC);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,7 @@ namespace game {
 
 class NPC : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kStateParameter = "State";
   static constexpr int kCaged = 0, kStanding = 1, kWalking = 2;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/framework/LevelLoad.h"
@@ -57,6 +58,15 @@ void RepairSite::OnFinish() {
 void RepairSite::ShowFinished(bool finished) {
   if (station) station->SetActive(!finished);
   if (finishedLook) finishedLook->SetActive(finished);
+}
+
+void RepairSite::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<RepairSite>("RepairSite")
+      .Field("collector", &RepairSite::collector)
+      .Field("Resources", &RepairSite::Resources)
+      .Field("station", &RepairSite::station)
+      .Field("finishedLook", &RepairSite::finishedLook)
+      .Field("finishPs", &RepairSite::finishPs);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/items/UnlockResource.h"
@@ -21,6 +22,7 @@ class ResourceCollector;
 
 class RepairSite : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ResourceCollector> collector;
   std::vector<UnlockResource> Resources;      // the whole requirement
   engine::Ref<engine::Object> station;        // shown while things are missing (the collector and its display)

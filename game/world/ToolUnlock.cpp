@@ -1,6 +1,7 @@
 #include "game/world/ToolUnlock.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/ClassRegistry.h"
 #include "game/player/PlayerToolManager.h"
 
 namespace game {
@@ -13,6 +14,10 @@ void ToolUnlock::Unlock() {
   if (anim) anim->Play(kGetClip);
   Invoke("Deactive", kVanishDelay, [this] { Deactive(); });
   CapturedItem::Unlock();
+}
+
+void ToolUnlock::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<ToolUnlock>("ToolUnlock").Base<CapturedItem>().Field("type", &ToolUnlock::type);
 }
 
 }  // namespace game

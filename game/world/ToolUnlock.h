@@ -1,6 +1,7 @@
 #pragma once
 // A captured tool: collecting it gives the character that tool kind for good.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "game/items/DestrcutionType.h"
 #include "game/world/CapturedItem.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class ToolUnlock : public CapturedItem {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kGetClip = "toolUnlock_Get";
   static constexpr float kVanishDelay = 1.f;  // seconds between collecting and glowing away
 

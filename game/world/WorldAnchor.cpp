@@ -1,5 +1,6 @@
 #include "game/world/WorldAnchor.h"
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,12 @@ void WorldAnchor::LateUpdate() {
   const engine::Vec3 screen = camera->WorldToScreenPoint(followed->transform().position() + offset);
   if (screen.z <= 0.f) return;
   rect->SetScreenPosition({screen.x, screen.y});
+}
+
+void WorldAnchor::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<WorldAnchor>("WorldAnchor")
+      .Field("target", &WorldAnchor::target)
+      .Field("offset", &WorldAnchor::offset);
 }
 
 }  // namespace game

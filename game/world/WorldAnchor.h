@@ -2,6 +2,7 @@
 // Keeps an interface rectangle (on a screen canvas) over a point of the world, as the main camera
 // sees it: a station's display stays above the station while the camera moves.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@ namespace game {
 
 class WorldAnchor : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Object> target;  // the followed object
   engine::Vec3 offset{0.f};            // added to its position, world units
 

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -46,6 +47,10 @@ void WorldImage::LateUpdate() {
   icon.pixelSize = pixels;
   icon.color = shown->color;
   overlay->IconAt(*camera, where, icon);
+}
+
+void WorldImage::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<WorldImage>("WorldImage").Field("image", &WorldImage::image).Field("size", &WorldImage::size);
 }
 
 }  // namespace game

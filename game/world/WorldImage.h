@@ -3,6 +3,7 @@
 // picture, or its fill as a bar when it has a fill method. Sizes in world units, scaled with the
 // object, so clips that scale the object grow and shrink the picture.
 
+#include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -15,6 +16,7 @@ namespace game {
 
 class WorldImage : public engine::Component {
  public:
+  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Image> image;  // found on the same object when left empty
   engine::Vec2 size{0.6f, 0.6f};     // width and height, world units
 

@@ -3,16 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationController.h"
 #include "engine/anim/MotionClip.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/LoadContext.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "support/FrameworkFixture.h"
 
 namespace {

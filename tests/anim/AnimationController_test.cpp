@@ -11,7 +11,7 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/LoadContext.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/framework/WeightSet.h"
 #include "support/FrameworkFixture.h"
 

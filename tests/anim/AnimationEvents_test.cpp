@@ -9,7 +9,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/LoadContext.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/feedback/AnimationPlayer.h"
 #include "support/FrameworkFixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/ContentError.h"
-#include "engine/assets/EngineClasses.h"
+#include "engine/assets/EngineClassList.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/audio/AudioClipLibrary.h"

@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
+#include "camera/CameraRigFixture.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/Copy.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraFocusManager.h"
-#include "camera/CameraRigFixture.h"
 #include "support/ContentParts.h"
 #include "support/TempDir.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/ClassRegistry.h"
-#include "game/camera/CameraClasses.h"
+#include "game/camera/CameraClassList.h"
 #include "support/FrameworkFixture.h"
 
 namespace {

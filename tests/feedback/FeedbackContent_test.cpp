@@ -10,13 +10,13 @@
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/ContentLoader.h"
 #include "engine/audio/AudioClipLibrary.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/feedback/AudioManager.h"
 #include "game/feedback/AudioPlayer.h"
 #include "game/feedback/HyperAudioEvent_loop.h"
 #include "game/feedback/VibrationManager.h"
-#include "support/ContentParts.h"
 #include "support/AudioFixture.h"
+#include "support/ContentParts.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // The framework's class registrations: content sets the fields by their names, and template copies
 // keep them, pointing at the copy's own parts.
 
-#include "game/GameClasses.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +10,7 @@
 #include "engine/assets/Copy.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/LoadContext.h"
+#include "game/GameClassList.h"
 #include "game/framework/Cash.h"
 #include "game/framework/GameStartEvent.h"
 #include "game/framework/ScriptableInt.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/framework/ParticlePool_animated.h"
 #include "game/framework/Pool.h"
 

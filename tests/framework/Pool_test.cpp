@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/framework/PooledBehaviour.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/EngineClasses.h"
+#include "engine/assets/EngineClassList.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/core/Object.h"

@@ -13,7 +13,7 @@
 #include "engine/assets/LoadContext.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsClasses.h"
+#include "engine/physics/PhysicsClassList.h"
 #include "support/PhysicsFixture.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/framework/GameLayers.h"
 #include "game/framework/Scriptable_FootingState.h"
 #include "support/FrameworkFixture.h"

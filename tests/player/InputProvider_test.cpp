@@ -4,7 +4,6 @@
 #include "game/player/InputProvider.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,7 +14,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/player/JoystickDisplay.h"
 #include "game/player/TestRide.h"
 #include "support/UiFixture.h"

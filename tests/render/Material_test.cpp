@@ -11,7 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "support/FrameworkFixture.h"
 
 namespace {

@@ -1,18 +1,17 @@
 // Content files place the renderer's components by their registered field names.
 
-#include "engine/render/RenderClasses.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/ContentError.h"
-#include "engine/assets/EngineClasses.h"
+#include "engine/assets/EngineClassList.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderClassList.h"
 #include "support/FrameworkFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/assets/ContentLoader.h"
 #include "engine/assets/Copy.h"
 #include "engine/core/Object.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "support/FrameworkFixture.h"
 #include "support/TempDir.h"
 

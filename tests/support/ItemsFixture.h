@@ -15,7 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/items/Container.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemTransfer.h"

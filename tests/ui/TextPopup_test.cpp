@@ -9,7 +9,7 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Scene.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "support/FrameworkFixture.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // plays the start of a game through its own wiring.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,7 +11,7 @@
 #include "engine/assets/Copy.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 #include "game/framework/Cash.h"
 #include "game/framework/GameStartEvent.h"
 #include "game/tutorial/PointerPanel.h"

@@ -1,0 +1,14 @@
+#include "engine/audio/AudioClassList.h"
+
+#include "engine/assets/ClassRegistry.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+
+namespace engine {
+
+void RegisterAudioClasses(ClassRegistry& registry) {
+  AudioSource::RegisterClass(registry);
+  AudioListener::RegisterClass(registry);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/render/RenderClassList.h"
+
+#include "engine/assets/ClassRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gradient.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+
+void RegisterRenderClasses(ClassRegistry& registry) {
+  Material::RegisterClass(registry);
+  Renderer::RegisterClass(registry);
+  MeshRenderer::RegisterClass(registry);
+  SpriteRenderer::RegisterClass(registry);
+  ColorKey::RegisterClass(registry);
+  ParticleSystem::RegisterClass(registry);
+  TrailRenderer::RegisterClass(registry);
+  LineRenderer::RegisterClass(registry);
+  TextMesh::RegisterClass(registry);
+  Outline::RegisterClass(registry);
+  Camera::RegisterClass(registry);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/ui/Text.h"
+
+#include "engine/assets/ClassRegistry.h"
+#include "engine/assets/EnumRegistry.h"
+
+namespace engine {
+
+void Text::RegisterClass(ClassRegistry& registry) {
+  EnumRegistry::Global().Register<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                                             {"UpperCenter", TextAnchor::UpperCenter},
+                                                             {"UpperRight", TextAnchor::UpperRight},
+                                                             {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                             {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                             {"MiddleRight", TextAnchor::MiddleRight},
+                                                             {"LowerLeft", TextAnchor::LowerLeft},
+                                                             {"LowerCenter", TextAnchor::LowerCenter},
+                                                             {"LowerRight", TextAnchor::LowerRight}});
+  registry.Register<Text>("Text")
+      .Base<Graphic>()
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
+      .Field("alignment", &Text::alignment)
+      .Field("wrap", &Text::wrap)
+      .Field("outlineColor", &Text::outlineColor);
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "game/framework/GameResource.h"
+
+#include "engine/assets/ClassRegistry.h"
+
+namespace game {
+
+void GameResource<>::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<GameResource<>>("GameResource").Field("InitOrder", &GameResource<>::InitOrder);
+  registry.Register<GameResource<int>>("GameResource<int>")
+      .Base<GameResource<>>()
+      .Field("defaultValue", &GameResource<int>::defaultValue)
+      .Field("_value", &GameResource<int>::_value);
+}
+
+}  // namespace game

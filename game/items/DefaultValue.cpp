@@ -1,0 +1,13 @@
+#include "game/items/DefaultValue.h"
+
+#include "engine/assets/ClassRegistry.h"
+
+namespace game {
+
+void DefaultValue::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<DefaultValue>("DefaultValue")
+      .Field("type", &DefaultValue::type)
+      .Field("value", &DefaultValue::value);
+}
+
+}  // namespace game

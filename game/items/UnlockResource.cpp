@@ -1,0 +1,13 @@
+#include "game/items/UnlockResource.h"
+
+#include "engine/assets/ClassRegistry.h"
+
+namespace game {
+
+void UnlockResource::RegisterClass(engine::ClassRegistry& registry) {
+  registry.Register<UnlockResource>("UnlockResource")
+      .Field("type", &UnlockResource::type)
+      .Field("Count", &UnlockResource::Count);
+}
+
+}  // namespace game

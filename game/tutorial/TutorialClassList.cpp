@@ -1,0 +1,14 @@
+#include "game/tutorial/TutorialClassList.h"
+
+#include "engine/assets/ClassRegistry.h"
+#include "game/tutorial/GlowLine.h"
+#include "game/tutorial/PointerPanel.h"
+
+namespace game {
+
+void RegisterTutorialClasses(engine::ClassRegistry& registry) {
+  PointerPanel::RegisterClass(registry);
+  GlowLine::RegisterClass(registry);
+}
+
+}  // namespace game

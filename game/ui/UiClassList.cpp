@@ -1,0 +1,34 @@
+#include "game/ui/UiClassList.h"
+
+#include "engine/assets/ClassRegistry.h"
+#include "game/ui/CashUIManager.h"
+#include "game/ui/GamePlayPanel.h"
+#include "game/ui/GameUIPanel.h"
+#include "game/ui/MuteBtn.h"
+#include "game/ui/PanelEvent.h"
+#include "game/ui/SettingBtn.h"
+#include "game/ui/StartPanel.h"
+#include "game/ui/TextPopup.h"
+#include "game/ui/TextSet_int.h"
+#include "game/ui/UIPanelEventConnector.h"
+#include "game/ui/UpgradePanel.h"
+#include "game/ui/VisualUpgrade.h"
+
+namespace game {
+
+void RegisterUiClasses(engine::ClassRegistry& registry) {
+  GameUIPanel::RegisterClass(registry);
+  StartPanel::RegisterClass(registry);
+  GamePlayPanel::RegisterClass(registry);
+  UpgradePanel::RegisterClass(registry);
+  PanelEvent::RegisterClass(registry);
+  UIPanelEventConnector::RegisterClass(registry);
+  CashUIManager::RegisterClass(registry);
+  TextSet_int::RegisterClass(registry);
+  VisualUpgrade::RegisterClass(registry);
+  MuteBtn::RegisterClass(registry);
+  SettingBtn::RegisterClass(registry);
+  TextPopup::RegisterClass(registry);
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/world/WorldClassList.h"
+
+#include "engine/assets/ClassRegistry.h"
+#include "game/world/Building.h"
+#include "game/world/Cage.h"
+#include "game/world/CapturedItem.h"
+#include "game/world/DevReleaseCaptured.h"
+#include "game/world/Minable.h"
+#include "game/world/NPC.h"
+#include "game/world/RepairSite.h"
+#include "game/world/ToolUnlock.h"
+#include "game/world/WorldAnchor.h"
+#include "game/world/WorldImage.h"
+
+namespace game {
+
+void RegisterWorldClasses(engine::ClassRegistry& registry) {
+  Minable::RegisterClass(registry);
+  WorldImage::RegisterClass(registry);
+  CapturedItem::RegisterClass(registry);
+  ToolUnlock::RegisterClass(registry);
+  Cage::RegisterClass(registry);
+  NPC::RegisterClass(registry);
+  Building::RegisterClass(registry);
+  RepairSite::RegisterClass(registry);
+  DevReleaseCaptured::RegisterClass(registry);
+  WorldAnchor::RegisterClass(registry);
+}
+
+}  // namespace game
