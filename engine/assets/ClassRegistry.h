@@ -198,7 +198,8 @@ class ClassBuilder {
             return FieldTraits<M>::Write(static_cast<const T*>(src)->*member, wc);
           else
             return nullptr;
-        }});
+        },
+        std::nullopt});
     if constexpr (kLimited) info_.fields.back().limit = std::move(limit);
     return *this;
   }

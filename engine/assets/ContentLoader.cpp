@@ -370,6 +370,12 @@ void Content::BuildScene(std::string_view name, Scene& scene) const {
   ctx.RunDeferred();
 }
 
+std::vector<std::string> Content::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, file] : templateFiles_) names.push_back(name);
+  return names;
+}
+
 std::vector<SceneEntry> Content::SceneEntries() const {
   std::vector<SceneEntry> out;
   for (const std::string& name : buildList_)

@@ -43,6 +43,8 @@ class Content {
   void BuildScene(std::string_view name, Scene& scene) const;
 
   std::size_t templateCount() const { return templates_.size(); }
+  // Every template's name, in name order.
+  std::vector<std::string> TemplateNames() const;
 
  private:
   struct FileJson {

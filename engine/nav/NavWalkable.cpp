@@ -46,7 +46,7 @@ void NavWalkable::RegisterClass(ClassRegistry& registry) {
       .Field("shape", &NavWalkable::shape)
       .Field("center", &NavWalkable::center)
       .Field("size", &NavWalkable::size)
-      .Field("vertices", &NavWalkable::vertices)
+      .Field("vertices", &NavWalkable::vertices, Range(-1e5, 1e5))
       .Field("triangles", &NavWalkable::triangles);
 }
 

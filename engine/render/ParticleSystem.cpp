@@ -62,7 +62,7 @@ void ParticleSystem::StartCycle() {
 
 void ParticleSystem::Emit(int count) {
   // The pool is sized once; emission never allocates after that.
-  const auto capacity = static_cast<std::size_t>(std::max(0, maxParticles));
+  const auto capacity = static_cast<std::size_t>(maxParticles);
   if (particles_.capacity() < capacity) particles_.reserve(capacity);
   for (int i = 0; i < count && particles_.size() < capacity; ++i) EmitOne();
 }
@@ -177,7 +177,7 @@ void ParticleSystem::RegisterClass(ClassRegistry& registry) {
       .Field("duration", &ParticleSystem::duration)
       .Field("looping", &ParticleSystem::looping)
       .Field("playOnAwake", &ParticleSystem::playOnAwake)
-      .Field("maxParticles", &ParticleSystem::maxParticles)
+      .Field("maxParticles", &ParticleSystem::maxParticles, Range(0, 10000))
       .Field("startLifetime", &ParticleSystem::startLifetime)
       .Field("startSpeed", &ParticleSystem::startSpeed)
       .Field("startSize", &ParticleSystem::startSize)

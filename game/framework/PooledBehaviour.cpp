@@ -22,7 +22,7 @@ void PooledBehaviour::OnDisable() {
 PooledBehaviour* PooledBehaviour::TakeCopy() { return Pool::GetPool(*this).Get<PooledBehaviour>(); }
 
 void PooledBehaviour::RegisterClass(engine::ClassRegistry& registry) {
-  registry.Register<PooledBehaviour>("PooledBehaviour").Field("initialPoolSize", &PooledBehaviour::initialPoolSize);
+  registry.Register<PooledBehaviour>("PooledBehaviour").Field("initialPoolSize", &PooledBehaviour::initialPoolSize, engine::Range(1, 1000));
 }
 
 }  // namespace game

@@ -235,8 +235,8 @@ void CharacterMotor::RegisterClass(engine::ClassRegistry& registry) {
       .Field("groundMask", &CharacterMotor::groundMask)
       .Field("stateSwapEvent", &CharacterMotor::stateSwapEvent)
       .Field("radius", &CharacterMotor::radius)
-      .Field("stayOnGroundStep", &CharacterMotor::stayOnGroundStep)
-      .Field("stayOnGroundMaxAngle", &CharacterMotor::stayOnGroundMaxAngle);
+      .Field("stayOnGroundStep", &CharacterMotor::stayOnGroundStep, engine::Range(1, 90))
+      .Field("stayOnGroundMaxAngle", &CharacterMotor::stayOnGroundMaxAngle, engine::Range(0, 180));
 }
 
 }  // namespace game

@@ -23,12 +23,11 @@ bool Minable::IsActive() const {
   return c != nullptr && c->enabled();
 }
 
-// A drop count above the health would make the step 0 and the drop loop of a hit endless, and a
-// count of 0 would divide by zero; either way the minable still drops once per point of health.
-int Minable::DropStep() const { return std::max(1, MaxHealth / std::max(1, DropCount)); }
+// A drop count above the health would make the step 0 and the drop loop of a hit endless; the
+// minable then drops once per point of health.
+int Minable::DropStep() const { return std::max(1, MaxHealth / DropCount); }
 
 int Minable::Stage() const {
-  if (MaxHealth <= 0) return 0;
   const float share = static_cast<float>(health) / static_cast<float>(MaxHealth);
   return static_cast<int>(std::floor(share * static_cast<float>(graphicLevels.size())));
 }
@@ -136,8 +135,8 @@ engine::Sequence Minable::RespawnCountdown(float duration) {
 
 void Minable::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Minable>("Minable")
-      .Field("MaxHealth", &Minable::MaxHealth)
-      .Field("DropCount", &Minable::DropCount)
+      .Field("MaxHealth", &Minable::MaxHealth, engine::AtLeast(1))
+      .Field("DropCount", &Minable::DropCount, engine::AtLeast(1))
       .Field("dropRadius", &Minable::dropRadius)
       .Field("respawnDuration", &Minable::respawnDuration)
       .Field("toolType", &Minable::toolType)

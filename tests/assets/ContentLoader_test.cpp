@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "support/ChildProcess.h"
+#include "support/JsonCompare.h"
 
 namespace {
 
@@ -110,31 +111,6 @@ void RegisterTestClasses() {
   r.Register<Part>("Part").Field("hp", &Part::hp).Field("head", &Part::head);
 }
 
-// Numbers compare with a tolerance (rotations pass through quaternions); everything else exactly.
-::testing::AssertionResult SameJson(const json& a, const json& b, const std::string& at = "") {
-  if (a.is_number() && b.is_number()) {
-    if (std::abs(a.get<double>() - b.get<double>()) < 1e-3) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
-  }
-  if (a.type() != b.type()) return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
-  if (a.is_object()) {
-    if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
-    for (const auto& [k, v] : a.items()) {
-      if (!b.contains(k)) return ::testing::AssertionFailure() << at << ": missing " << k;
-      if (auto r = SameJson(v, b[k], at + "/" + k); !r) return r;
-    }
-    return ::testing::AssertionSuccess();
-  }
-  if (a.is_array()) {
-    if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (auto r = SameJson(a[i], b[i], at + "/" + std::to_string(i)); !r) return r;
-    return ::testing::AssertionSuccess();
-  }
-  if (a == b) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << at << ": " << a << " != " << b;
-}
-
 class ContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -198,14 +174,14 @@ TEST_F(ContentTest, EveryFieldTypeLoadsAndWritesBackWhatTheFileSays) {
   ASSERT_NE(wood, nullptr);
   EXPECT_EQ(wood->requiredTool, Tool::Chop);
   EXPECT_EQ(wood->flight.get(), content->FindTemplate("Log"));
-  EXPECT_TRUE(SameJson(engine::WriteAsset(*wood), WoodFile())) << engine::WriteAsset(*wood).dump();
+  EXPECT_TRUE(testsupport::SameJson(engine::WriteAsset(*wood), WoodFile())) << engine::WriteAsset(*wood).dump();
 
   auto scene = runtime.NewScene("World", 2);
   content->BuildScene("World", *scene);
   engine::Object* holder = scene->Find("Holder", true);
   ASSERT_NE(holder, nullptr);
   auto* e = holder->GetComponent<Everything>();
-  EXPECT_TRUE(SameJson(engine::WriteFields(*e), kEverythingFields)) << engine::WriteFields(*e).dump();
+  EXPECT_TRUE(testsupport::SameJson(engine::WriteFields(*e), kEverythingFields)) << engine::WriteFields(*e).dump();
   EXPECT_EQ(e->otherComponent->object().transform().position(), engine::Vec3(1, 2, 3));
   EXPECT_FLOAT_EQ(e->curve.Evaluate(1.0f), 2.0f);
 }
@@ -275,7 +251,7 @@ TEST_F(ContentTest, WiredEventInAFileCallsTheNamedOperationsWithTheirArguments) 
   scene->Find("Button", true)->GetComponent<Clicker>()->onClick.Invoke();
   EXPECT_EQ(scene->Find("Score", true)->GetComponent<Counter>()->total, 7);
   EXPECT_EQ(other->total, 0);
-  EXPECT_TRUE(SameJson(engine::WriteFields(*scene->Find("Button", true)->GetComponent<Clicker>())["onClick"], onClick));
+  EXPECT_TRUE(testsupport::SameJson(engine::WriteFields(*scene->Find("Button", true)->GetComponent<Clicker>())["onClick"], onClick));
 }
 
 struct BadCase {
