@@ -8,14 +8,8 @@
 namespace engine {
 
 void RegisterAnimClasses(ClassRegistry& registry) {
-  MotionClip::RegisterClass(registry);
-  Animation::RegisterClass(registry);
-  AnimatorParameter::RegisterClass(registry);
-  AnimatorCondition::RegisterClass(registry);
-  AnimatorTransition::RegisterClass(registry);
-  AnimatorState::RegisterClass(registry);
-  AnimatorLayer::RegisterClass(registry);
-  AnimationController::RegisterClass(registry);
+  RegisterClasses<MotionClip, Animation, AnimatorParameter, AnimatorCondition, AnimatorTransition, AnimatorState,
+                  AnimatorLayer, AnimationController>(registry);
 }
 
 }  // namespace engine

@@ -178,14 +178,10 @@ bool Animation::FireEvents(const Clip& c, float from, float to) {
 
 void Animation::RegisterClass(ClassRegistry& registry) {
   registry.Register<Animation::Clip>("AnimationClip")
-      .Field("name", &Animation::Clip::name)
-      .Field("length", &Animation::Clip::length)
-      .Field("events", &Animation::Clip::events)
-      .Field("motion", &Animation::Clip::motion)
-      .Field("tracks", &Animation::Clip::tracks);
+      .Fields("name", &Animation::Clip::name, "length", &Animation::Clip::length, "events", &Animation::Clip::events,
+              "motion", &Animation::Clip::motion, "tracks", &Animation::Clip::tracks);
   registry.Register<Animation>("Animation")
-      .Field("clips", &Animation::clips)
-      .Field("clip", &Animation::clip)
+      .Fields("clips", &Animation::clips, "clip", &Animation::clip)
       .Operation("Play", [](Animation& a) { a.Play(); })
       .Operation("Rewind", &Animation::Rewind);
 }

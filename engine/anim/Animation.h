@@ -21,7 +21,6 @@ namespace engine {
 
 class Animation : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   struct Clip {
     std::string name;
     float length = 0.f;  // seconds, unless the motion gives its own
@@ -96,6 +95,9 @@ class Animation : public Component {
   int currentBound_ = -1;  // of current_ in bound_
   std::vector<BoundEntry> bound_;
   AnimationBindings bindings_;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

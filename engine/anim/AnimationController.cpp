@@ -340,43 +340,32 @@ void AnimationController::Update() {
 
 void AnimatorParameter::RegisterClass(ClassRegistry& registry) {
   registry.Register<AnimatorParameter>("AnimatorParameter")
-      .Field("name", &AnimatorParameter::name)
-      .Field("type", &AnimatorParameter::type)
-      .Field("value", &AnimatorParameter::value);
+      .Fields("name", &AnimatorParameter::name, "type", &AnimatorParameter::type, "value", &AnimatorParameter::value);
 }
 
 void AnimatorCondition::RegisterClass(ClassRegistry& registry) {
   registry.Register<AnimatorCondition>("AnimatorCondition")
-      .Field("mode", &AnimatorCondition::mode)
-      .Field("parameter", &AnimatorCondition::parameter)
-      .Field("threshold", &AnimatorCondition::threshold);
+      .Fields("mode", &AnimatorCondition::mode, "parameter", &AnimatorCondition::parameter, "threshold",
+              &AnimatorCondition::threshold);
 }
 
 void AnimatorTransition::RegisterClass(ClassRegistry& registry) {
   registry.Register<AnimatorTransition>("AnimatorTransition")
-      .Field("to", &AnimatorTransition::to)
-      .Field("conditions", &AnimatorTransition::conditions)
-      .Field("hasExitTime", &AnimatorTransition::hasExitTime)
-      .Field("exitTime", &AnimatorTransition::exitTime)
-      .Field("duration", &AnimatorTransition::duration);
+      .Fields("to", &AnimatorTransition::to, "conditions", &AnimatorTransition::conditions, "hasExitTime",
+              &AnimatorTransition::hasExitTime, "exitTime", &AnimatorTransition::exitTime, "duration",
+              &AnimatorTransition::duration);
 }
 
 void AnimatorState::RegisterClass(ClassRegistry& registry) {
   registry.Register<AnimatorState>("AnimatorState")
-      .Field("name", &AnimatorState::name)
-      .Field("length", &AnimatorState::length)
-      .Field("loop", &AnimatorState::loop)
-      .Field("events", &AnimatorState::events)
-      .Field("transitions", &AnimatorState::transitions)
-      .Field("motion", &AnimatorState::motion)
-      .Field("tracks", &AnimatorState::tracks);
+      .Fields("name", &AnimatorState::name, "length", &AnimatorState::length, "loop", &AnimatorState::loop, "events",
+              &AnimatorState::events, "transitions", &AnimatorState::transitions, "motion", &AnimatorState::motion,
+              "tracks", &AnimatorState::tracks);
 }
 
 void AnimatorLayer::RegisterClass(ClassRegistry& registry) {
   registry.Register<AnimatorLayer>("AnimatorLayer")
-      .Field("name", &AnimatorLayer::name)
-      .Field("weight", &AnimatorLayer::weight)
-      .Field("states", &AnimatorLayer::states);
+      .Fields("name", &AnimatorLayer::name, "weight", &AnimatorLayer::weight, "states", &AnimatorLayer::states);
 }
 
 void AnimationController::RegisterClass(ClassRegistry& registry) {
@@ -393,8 +382,7 @@ void AnimationController::RegisterClass(ClassRegistry& registry) {
                                                           {"Bool", AnimatorParameterType::Bool},
                                                           {"Trigger", AnimatorParameterType::Trigger}});
   registry.Register<AnimationController>("AnimationController")
-      .Field("parameters", &AnimationController::parameters)
-      .Field("layers", &AnimationController::layers);
+      .Fields("parameters", &AnimationController::parameters, "layers", &AnimationController::layers);
 }
 
 }  // namespace engine

@@ -30,10 +30,11 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
 struct AnimatorParameter {
-  static void RegisterClass(ClassRegistry& registry);
   std::string name;
   AnimatorParameterType type = AnimatorParameterType::Float;
   float value = 0.f;  // the value, ints and bools (0/1) included
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 struct AnimatorCondition {

@@ -16,9 +16,7 @@ float MotionClip::Length() const {
 
 void MotionClip::RegisterClass(ClassRegistry& registry) {
   registry.Register<MotionClip>("MotionClip")
-      .Field("length", &MotionClip::length)
-      .Field("tracks", &MotionClip::tracks)
-      .Field("events", &MotionClip::events);
+      .Fields("length", &MotionClip::length, "tracks", &MotionClip::tracks, "events", &MotionClip::events);
 }
 
 }  // namespace engine

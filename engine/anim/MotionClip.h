@@ -14,13 +14,14 @@ namespace engine {
 
 class MotionClip : public DataAsset {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   // Seconds; 0 takes the time of the last key or event.
   float length = 0.f;
   std::vector<AnimationTrack> tracks;
   std::vector<ClipEvent> events;  // times in seconds into the clip
 
   float Length() const;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -145,6 +145,13 @@ class ClassBuilder {
   ClassBuilder& Field(std::string name, M T::*member) {
     return AddField<M, false>(std::move(name), member, {});
   }
+  // Several fields at once, as pairs of a name and a member.
+  template <class M, class... More>
+  ClassBuilder& Fields(const char* name, M T::*member, More... more) {
+    Field(name, member);
+    if constexpr (sizeof...(More) > 0) Fields(more...);
+    return *this;
+  }
   // A field whose content value must keep a limit (see FieldLimit.h).
   template <LimitableField M>
   ClassBuilder& Field(std::string name, M T::*member, FieldLimit limit) {
@@ -227,6 +234,12 @@ ClassBuilder<T> ClassRegistry::Register(std::string name) {
     info.kind = ClassInfo::Kind::Record;
   }
   return ClassBuilder<T>(*this, info);
+}
+
+// Registers classes in the order given, each through its own static RegisterClass.
+template <class... Classes>
+void RegisterClasses(ClassRegistry& registry) {
+  (Classes::RegisterClass(registry), ...);
 }
 
 // Calls the named operation of an object's class (or a base); false when the class has none.

@@ -6,9 +6,6 @@
 
 namespace engine {
 
-void RegisterAudioClasses(ClassRegistry& registry) {
-  AudioSource::RegisterClass(registry);
-  AudioListener::RegisterClass(registry);
-}
+void RegisterAudioClasses(ClassRegistry& registry) { RegisterClasses<AudioSource, AudioListener>(registry); }
 
 }  // namespace engine

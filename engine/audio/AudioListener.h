@@ -13,7 +13,6 @@ class Runtime;
 
 class AudioListener : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   // The listener that hears the game: the most recently enabled one that still is; nullptr if none.
   static AudioListener* Main();
   // Main(), or else the first enabled listener on an active object of the active scene, then of the
@@ -24,6 +23,8 @@ class AudioListener : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -121,16 +121,10 @@ void AudioSource::RegisterClass(ClassRegistry& registry) {
   EnumRegistry::Global().Register<AudioRolloffMode>(
       "AudioRolloffMode", {{"Logarithmic", AudioRolloffMode::Logarithmic}, {"Linear", AudioRolloffMode::Linear}});
   registry.Register<AudioSource>("AudioSource")
-      .Field("clip", &AudioSource::clip)
-      .Field("volume", &AudioSource::volume)
-      .Field("pitch", &AudioSource::pitch)
-      .Field("loop", &AudioSource::loop)
-      .Field("mute", &AudioSource::mute)
-      .Field("playOnAwake", &AudioSource::playOnAwake)
-      .Field("spatialBlend", &AudioSource::spatialBlend)
-      .Field("rolloffMode", &AudioSource::rolloffMode)
-      .Field("minDistance", &AudioSource::minDistance)
-      .Field("maxDistance", &AudioSource::maxDistance)
+      .Fields("clip", &AudioSource::clip, "volume", &AudioSource::volume, "pitch", &AudioSource::pitch, "loop",
+              &AudioSource::loop, "mute", &AudioSource::mute, "playOnAwake", &AudioSource::playOnAwake, "spatialBlend",
+              &AudioSource::spatialBlend, "rolloffMode", &AudioSource::rolloffMode, "minDistance",
+              &AudioSource::minDistance, "maxDistance", &AudioSource::maxDistance)
       .Operation("Play", &AudioSource::Play)
       .Operation("Stop", &AudioSource::Stop)
       .Operation("Pause", &AudioSource::Pause)

@@ -16,7 +16,6 @@ class AudioService;
 
 class AudioSource : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   static constexpr float kMinPitch = 0.05f;
   static constexpr float kMaxPitch = 3.f;
 
@@ -68,6 +67,9 @@ class AudioSource : public Component {
   VoiceMix mainMix_;  // as last given to the backend
   std::vector<Shot> shots_;
   std::uint64_t serviceSerial_ = 0;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

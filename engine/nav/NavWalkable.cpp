@@ -43,9 +43,7 @@ void NavWalkable::RegisterClass(ClassRegistry& registry) {
       "NavWalkableShape",
       {{"Plane", NavWalkableShape::Plane}, {"Box", NavWalkableShape::Box}, {"Mesh", NavWalkableShape::Mesh}});
   registry.Register<NavWalkable>("NavWalkable")
-      .Field("shape", &NavWalkable::shape)
-      .Field("center", &NavWalkable::center)
-      .Field("size", &NavWalkable::size)
+      .Fields("shape", &NavWalkable::shape, "center", &NavWalkable::center, "size", &NavWalkable::size)
       .Field("vertices", &NavWalkable::vertices, Range(-1e5, 1e5))
       .Field("triangles", &NavWalkable::triangles);
 }

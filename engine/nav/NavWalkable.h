@@ -19,7 +19,6 @@ enum class NavWalkableShape {
 
 class NavWalkable : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   NavWalkableShape shape = NavWalkableShape::Plane;
   Vec3 center{0.f};         // local offset of the plane or box, local units
   Vec3 size{1.f, 1.f, 1.f};  // full extents of the plane (x, z) or box, local units
@@ -35,6 +34,9 @@ class NavWalkable : public Component {
  private:
   friend class NavigationService;
   std::uint64_t builtInto_ = 0;  // the navigation build that last took this ground in (0: none)
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -8,11 +8,12 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   Vec3 size{1.f};  // local units along the object's axes
 
   void BuildShape(ColliderShape& out) const override;
   void ReadShapeFields(ShapeFields& out) const override;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

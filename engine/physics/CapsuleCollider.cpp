@@ -33,9 +33,8 @@ void CapsuleCollider::RegisterClass(ClassRegistry& registry) {
       "CapsuleDirection", {{"X", CapsuleDirection::X}, {"Y", CapsuleDirection::Y}, {"Z", CapsuleDirection::Z}});
   registry.Register<CapsuleCollider>("CapsuleCollider")
       .Base<Collider>()
-      .Field("radius", &CapsuleCollider::radius)
-      .Field("height", &CapsuleCollider::height)
-      .Field("direction", &CapsuleCollider::direction);
+      .Fields("radius", &CapsuleCollider::radius, "height", &CapsuleCollider::height, "direction",
+              &CapsuleCollider::direction);
 }
 
 }  // namespace engine

@@ -11,13 +11,14 @@ enum class CapsuleDirection { X = 0, Y = 1, Z = 2 };
 
 class CapsuleCollider : public Collider {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   float radius = 0.5f;  // local units, scaled by the larger of the two other axes' scales
   float height = 2.f;   // local units, scaled by the direction axis' scale
   CapsuleDirection direction = CapsuleDirection::Y;
 
   void BuildShape(ColliderShape& out) const override;
   void ReadShapeFields(ShapeFields& out) const override;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

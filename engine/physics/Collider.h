@@ -25,7 +25,6 @@ enum class ShapeKind : std::uint8_t;
 
 class Collider : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   bool isTrigger = false;
   Vec3 center{0.f};  // offset of the shape from the object's origin, in the object's local space
 
@@ -80,6 +79,9 @@ class Collider : public Component {
   PhysicsWorld* world_ = nullptr;         // the world this collider is in
   void* entry_ = nullptr;                 // its record there
   PhysicsWorld* pendingExits_ = nullptr;  // a world holding exits to send when this collider is destroyed
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

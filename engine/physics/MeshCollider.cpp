@@ -80,13 +80,9 @@ void MeshCollider::RegisterClass(ClassRegistry& registry) {
                                                                {"Grid", GroundShape::Grid}});
   registry.Register<MeshCollider>("MeshCollider")
       .Base<Collider>()
-      .Field("ground", &MeshCollider::ground)
-      .Field("size", &MeshCollider::size)
-      .Field("cells", &MeshCollider::cells)
-      .Field("heights", &MeshCollider::heights)
-      .Field("vertices", &MeshCollider::vertices)
-      .Field("triangles", &MeshCollider::triangles)
-      .Field("walkable", &MeshCollider::walkable)
+      .Fields("ground", &MeshCollider::ground, "size", &MeshCollider::size, "cells", &MeshCollider::cells, "heights",
+              &MeshCollider::heights, "vertices", &MeshCollider::vertices, "triangles", &MeshCollider::triangles,
+              "walkable", &MeshCollider::walkable)
       .Operation("RefreshMesh", &MeshCollider::RefreshMesh);
 }
 

@@ -16,7 +16,6 @@ enum class GroundShape { None, Plane, Box, Grid };
 
 class MeshCollider : public Collider {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   GroundShape ground = GroundShape::None;  // None: the triangles below
   Vec3 size{10.f, 1.f, 10.f};              // ground size in local units (a plane and a grid use x and z)
   int cells = 1;                           // grid: squares along each side
@@ -46,6 +45,9 @@ class MeshCollider : public Collider {
   mutable TriangleMesh mesh_;
   mutable bool built_ = false;
   std::uint32_t version_ = 0;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -11,12 +11,7 @@
 namespace engine {
 
 void RegisterPhysicsClasses(ClassRegistry& registry) {
-  Collider::RegisterClass(registry);
-  BoxCollider::RegisterClass(registry);
-  SphereCollider::RegisterClass(registry);
-  CapsuleCollider::RegisterClass(registry);
-  MeshCollider::RegisterClass(registry);
-  Rigidbody::RegisterClass(registry);
+  RegisterClasses<Collider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody>(registry);
 }
 
 }  // namespace engine

@@ -59,8 +59,7 @@ Rigidbody::~Rigidbody() {
 
 void Rigidbody::RegisterClass(ClassRegistry& registry) {
   registry.Register<Rigidbody>("Rigidbody")
-      .Field("isKinematic", &Rigidbody::isKinematic)
-      .Field("useGravity", &Rigidbody::useGravity);
+      .Fields("isKinematic", &Rigidbody::isKinematic, "useGravity", &Rigidbody::useGravity);
 }
 
 }  // namespace engine

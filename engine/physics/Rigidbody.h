@@ -16,7 +16,6 @@ class PhysicsWorld;
 
 class Rigidbody : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   bool isKinematic = false;  // the game's physics mode of the body
   bool useGravity = false;   // falls at kGravity while not kinematic
   static constexpr float kGravity = 9.81f;  // units per second squared, downward
@@ -49,6 +48,9 @@ class Rigidbody : public Component {
   std::optional<Quat> pendingRotation_;
   PhysicsWorld* world_ = nullptr;  // while it is tracked there
   bool moveQueued_ = false;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -8,11 +8,12 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   float radius = 0.5f;  // local units
 
   void BuildShape(ColliderShape& out) const override;
   void ReadShapeFields(ShapeFields& out) const override;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -77,12 +77,9 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 void Camera::RegisterClass(ClassRegistry& registry) {
-  registry.Register<Camera>("Camera")
-      .Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("depth", &Camera::depth);
+  registry.Register<Camera>("Camera").Fields("fieldOfView", &Camera::fieldOfView, "nearClipPlane",
+                                             &Camera::nearClipPlane, "farClipPlane", &Camera::farClipPlane,
+                                             "backgroundColor", &Camera::backgroundColor, "depth", &Camera::depth);
 }
 
 }  // namespace engine

@@ -19,7 +19,6 @@ struct Ray {
 
 class Camera : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   float fieldOfView = 60.f;       // vertical, degrees
   float nearClipPlane = 0.3f;     // world units
   float farClipPlane = 500.f;     // world units
@@ -42,6 +41,8 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

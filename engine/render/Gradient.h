@@ -9,9 +9,10 @@
 namespace engine {
 
 struct ColorKey {
-  static void RegisterClass(ClassRegistry& registry);
   float time = 0.f;  // 0..1
   Vec4 color{1.f};   // RGBA, 0..1
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 // The colour at t, blended between the keys around it (keys in ascending time); white without keys.

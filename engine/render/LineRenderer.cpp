@@ -39,14 +39,10 @@ void LineRenderer::OnDisable() { EnabledList<LineRenderer>::Remove(listSlot_, &L
 
 void LineRenderer::RegisterClass(ClassRegistry& registry) {
   registry.Register<LineRenderer>("LineRenderer")
-      .Field("positions", &LineRenderer::positions)
-      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-      .Field("loop", &LineRenderer::loop)
-      .Field("startWidth", &LineRenderer::startWidth)
-      .Field("endWidth", &LineRenderer::endWidth)
-      .Field("startColor", &LineRenderer::startColor)
-      .Field("endColor", &LineRenderer::endColor)
-      .Field("additive", &LineRenderer::additive);
+      .Fields("positions", &LineRenderer::positions, "useWorldSpace", &LineRenderer::useWorldSpace, "loop",
+              &LineRenderer::loop, "startWidth", &LineRenderer::startWidth, "endWidth", &LineRenderer::endWidth,
+              "startColor", &LineRenderer::startColor, "endColor", &LineRenderer::endColor, "additive",
+              &LineRenderer::additive);
 }
 
 }  // namespace engine

@@ -12,7 +12,6 @@ namespace engine {
 
 class LineRenderer : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   // World units, or the object's local units when useWorldSpace is false.
   std::vector<Vec3> positions;
   bool useWorldSpace = true;
@@ -41,6 +40,9 @@ class LineRenderer : public Component {
 
  private:
   int listSlot_ = -1;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

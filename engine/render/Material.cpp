@@ -49,11 +49,8 @@ void Material::RegisterClass(ClassRegistry& registry) {
                                                              {"Overlay", ShaderKind::Overlay},
                                                              {"Glow", ShaderKind::Glow}});
   registry.Register<Material>("Material")
-      .Field("shader", &Material::shader)
-      .Field("blend", &Material::blend)
-      .Field("pattern", &Material::pattern)
-      .Field("doubleSided", &Material::doubleSided)
-      .Field("renderQueue", &Material::renderQueue)
+      .Fields("shader", &Material::shader, "blend", &Material::blend, "pattern", &Material::pattern, "doubleSided",
+              &Material::doubleSided, "renderQueue", &Material::renderQueue)
       .Field("floats", MaterialField<std::map<std::string, float>>(&Material::floats))
       .Field("colors", MaterialField<std::map<std::string, Vec4>>(&Material::colors))
       .Field("vectors", MaterialField<std::map<std::string, Vec4>>(&Material::vectors))

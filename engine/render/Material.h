@@ -35,7 +35,6 @@ enum class TexturePattern : std::uint8_t { None, Stripes, Checker };
 
 class Material : public DataAsset, public MaterialProperties {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   ShaderKind shader = ShaderKind::Lit;
   // Overlays and glows blend even when this says Opaque (as Alpha and Additive respectively).
   BlendMode blend = BlendMode::Opaque;
@@ -51,6 +50,8 @@ class Material : public DataAsset, public MaterialProperties {
 
   // How this material actually blends (an overlay never writes over the object it covers).
   BlendMode EffectiveBlend() const;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

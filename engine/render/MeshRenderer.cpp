@@ -69,12 +69,8 @@ void MeshRenderer::RegisterClass(ClassRegistry& registry) {
                                                            {"Plane", MeshShape::Plane}});
   registry.Register<MeshRenderer>("MeshRenderer")
       .Base<Renderer>()
-      .Field("shape", &MeshRenderer::shape)
-      .Field("size", &MeshRenderer::size)
-      .Field("center", &MeshRenderer::center)
-      .Field("segments", &MeshRenderer::segments)
-      .Field("overlays", &MeshRenderer::overlays)
-      .Field("castShadow", &MeshRenderer::castShadow);
+      .Fields("shape", &MeshRenderer::shape, "size", &MeshRenderer::size, "center", &MeshRenderer::center, "segments",
+              &MeshRenderer::segments, "overlays", &MeshRenderer::overlays, "castShadow", &MeshRenderer::castShadow);
 }
 
 }  // namespace engine

@@ -12,7 +12,6 @@ namespace engine {
 
 class MeshRenderer : public Renderer {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   MeshShape shape = MeshShape::Box;
   // Extent of the shape in the object's local units (a capsule is size.y tall and size.x wide).
   Vec3 size{1.f};
@@ -49,6 +48,9 @@ class MeshRenderer : public Renderer {
 
  private:
   int listSlot_ = -1;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

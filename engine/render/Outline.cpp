@@ -14,10 +14,8 @@ void Outline::OnEnable() { EnabledList<Outline>::Add(this, listSlot_); }
 void Outline::OnDisable() { EnabledList<Outline>::Remove(listSlot_, &Outline::listSlot_); }
 
 void Outline::RegisterClass(ClassRegistry& registry) {
-  registry.Register<Outline>("Outline")
-      .Field("color", &Outline::color)
-      .Field("width", &Outline::width)
-      .Field("includeChildren", &Outline::includeChildren);
+  registry.Register<Outline>("Outline").Fields("color", &Outline::color, "width", &Outline::width, "includeChildren",
+                                               &Outline::includeChildren);
 }
 
 }  // namespace engine

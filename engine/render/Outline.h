@@ -12,7 +12,6 @@ namespace engine {
 
 class Outline : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   Vec4 color{1.f};
   float width = 0.04f;  // world units
   // Outlines the mesh renderers of child objects too, not only this object's own.
@@ -28,6 +27,9 @@ class Outline : public Component {
 
  private:
   int listSlot_ = -1;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -174,25 +174,17 @@ void ParticleSystem::RegisterClass(ClassRegistry& registry) {
       "ParticleShape",
       {{"Point", ParticleShape::Point}, {"Sphere", ParticleShape::Sphere}, {"Cone", ParticleShape::Cone}});
   registry.Register<ParticleSystem>("ParticleSystem")
-      .Field("duration", &ParticleSystem::duration)
-      .Field("looping", &ParticleSystem::looping)
-      .Field("playOnAwake", &ParticleSystem::playOnAwake)
+      .Fields("duration", &ParticleSystem::duration, "looping", &ParticleSystem::looping, "playOnAwake",
+              &ParticleSystem::playOnAwake)
       .Field("maxParticles", &ParticleSystem::maxParticles, Range(0, 10000))
-      .Field("startLifetime", &ParticleSystem::startLifetime)
-      .Field("startSpeed", &ParticleSystem::startSpeed)
-      .Field("startSize", &ParticleSystem::startSize)
-      .Field("startColor", &ParticleSystem::startColor)
-      .Field("gravityModifier", &ParticleSystem::gravityModifier)
-      .Field("worldSpace", &ParticleSystem::worldSpace)
-      .Field("rateOverTime", &ParticleSystem::rateOverTime)
-      .Field("burstCount", &ParticleSystem::burstCount)
-      .Field("shape", &ParticleSystem::shape)
-      .Field("shapeRadius", &ParticleSystem::shapeRadius)
-      .Field("shapeAngle", &ParticleSystem::shapeAngle)
-      .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
-      .Field("endSizeMultiplier", &ParticleSystem::endSizeMultiplier)
-      .Field("sprite", &ParticleSystem::sprite)
-      .Field("additive", &ParticleSystem::additive)
+      .Fields("startLifetime", &ParticleSystem::startLifetime, "startSpeed", &ParticleSystem::startSpeed, "startSize",
+              &ParticleSystem::startSize, "startColor", &ParticleSystem::startColor, "gravityModifier",
+              &ParticleSystem::gravityModifier, "worldSpace", &ParticleSystem::worldSpace, "rateOverTime",
+              &ParticleSystem::rateOverTime, "burstCount", &ParticleSystem::burstCount, "shape", &ParticleSystem::shape,
+              "shapeRadius", &ParticleSystem::shapeRadius, "shapeAngle", &ParticleSystem::shapeAngle,
+              "colorOverLifetime", &ParticleSystem::colorOverLifetime, "endSizeMultiplier",
+              &ParticleSystem::endSizeMultiplier, "sprite", &ParticleSystem::sprite, "additive",
+              &ParticleSystem::additive)
       .Operation("Play", [](ParticleSystem& s) { s.Play(); })
       .Operation("Stop", [](ParticleSystem& s) { s.Stop(); })
       .Operation("StopEmitting", [](ParticleSystem& s) { s.StopEmitting(); })

@@ -34,7 +34,6 @@ struct Particle {
 
 class ParticleSystem : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   // One emission cycle, in seconds; a looping system starts the next one at its end.
   float duration = 1.f;
   bool looping = true;
@@ -110,6 +109,9 @@ class ParticleSystem : public Component {
   bool playing_ = false;
   bool emitting_ = false;
   int listSlot_ = -1;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -16,17 +16,8 @@
 namespace engine {
 
 void RegisterRenderClasses(ClassRegistry& registry) {
-  Material::RegisterClass(registry);
-  Renderer::RegisterClass(registry);
-  MeshRenderer::RegisterClass(registry);
-  SpriteRenderer::RegisterClass(registry);
-  ColorKey::RegisterClass(registry);
-  ParticleSystem::RegisterClass(registry);
-  TrailRenderer::RegisterClass(registry);
-  LineRenderer::RegisterClass(registry);
-  TextMesh::RegisterClass(registry);
-  Outline::RegisterClass(registry);
-  Camera::RegisterClass(registry);
+  RegisterClasses<Material, Renderer, MeshRenderer, SpriteRenderer, ColorKey, ParticleSystem, TrailRenderer,
+                  LineRenderer, TextMesh, Outline, Camera>(registry);
 }
 
 }  // namespace engine

@@ -15,7 +15,6 @@ namespace engine {
 
 class Renderer : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   // The material drawn; none draws with the renderer kind's standard material.
   Ref<Material> material;
   // Multiplies the material's "_Color" (RGBA, 0..1).
@@ -40,6 +39,9 @@ class Renderer : public Component {
 
  private:
   std::unique_ptr<Material> ownMaterial_;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -24,10 +24,8 @@ std::unique_ptr<Material> SpriteRenderer::MakeStandardMaterial() const {
 void SpriteRenderer::RegisterClass(ClassRegistry& registry) {
   registry.Register<SpriteRenderer>("SpriteRenderer")
       .Base<Renderer>()
-      .Field("sprite", &SpriteRenderer::sprite)
-      .Field("size", &SpriteRenderer::size)
-      .Field("faceCamera", &SpriteRenderer::faceCamera)
-      .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+      .Fields("sprite", &SpriteRenderer::sprite, "size", &SpriteRenderer::size, "faceCamera",
+              &SpriteRenderer::faceCamera, "sortingOrder", &SpriteRenderer::sortingOrder);
 }
 
 }  // namespace engine

@@ -12,7 +12,6 @@ namespace engine {
 
 class SpriteRenderer : public Renderer {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   // A generated sprite's name ("Square", "Circle", "Ring", "Triangle", "Diamond", "Glow", "RoundedSquare").
   std::string sprite = "Square";
   // Width and height in the object's local units.
@@ -36,6 +35,9 @@ class SpriteRenderer : public Renderer {
 
  private:
   int listSlot_ = -1;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

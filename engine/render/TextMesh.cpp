@@ -31,10 +31,7 @@ std::optional<WorldText> TextMesh::Project(const Camera& camera) const {
 
 void TextMesh::RegisterClass(ClassRegistry& registry) {
   registry.Register<TextMesh>("TextMesh")
-      .Field("text", &TextMesh::text)
-      .Field("size", &TextMesh::size)
-      .Field("color", &TextMesh::color)
-      .Field("pivot", &TextMesh::pivot);
+      .Fields("text", &TextMesh::text, "size", &TextMesh::size, "color", &TextMesh::color, "pivot", &TextMesh::pivot);
 }
 
 }  // namespace engine

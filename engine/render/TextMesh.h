@@ -17,7 +17,6 @@ class Camera;
 
 class TextMesh : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   std::string text;
   float size = 0.5f;  // height of a line, world units (scaled by the object's y scale)
   Vec4 color{1.f};
@@ -36,6 +35,9 @@ class TextMesh : public Component {
 
  private:
   int listSlot_ = -1;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

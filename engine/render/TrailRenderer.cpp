@@ -39,14 +39,10 @@ void TrailRenderer::OnDisable() { EnabledList<TrailRenderer>::Remove(listSlot_, 
 
 void TrailRenderer::RegisterClass(ClassRegistry& registry) {
   registry.Register<TrailRenderer>("TrailRenderer")
-      .Field("time", &TrailRenderer::time)
-      .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
-      .Field("startWidth", &TrailRenderer::startWidth)
-      .Field("endWidth", &TrailRenderer::endWidth)
-      .Field("startColor", &TrailRenderer::startColor)
-      .Field("endColor", &TrailRenderer::endColor)
-      .Field("additive", &TrailRenderer::additive)
-      .Field("emitting", &TrailRenderer::emitting)
+      .Fields("time", &TrailRenderer::time, "minVertexDistance", &TrailRenderer::minVertexDistance, "startWidth",
+              &TrailRenderer::startWidth, "endWidth", &TrailRenderer::endWidth, "startColor",
+              &TrailRenderer::startColor, "endColor", &TrailRenderer::endColor, "additive", &TrailRenderer::additive,
+              "emitting", &TrailRenderer::emitting)
       .Operation("Clear", &TrailRenderer::Clear);
 }
 

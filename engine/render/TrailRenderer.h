@@ -18,7 +18,6 @@ struct TrailPoint {
 
 class TrailRenderer : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   float time = 0.5f;               // seconds a point lives
   float minVertexDistance = 0.1f;  // world units between recorded points
   float startWidth = 0.3f;         // world units at the head
@@ -52,6 +51,9 @@ class TrailRenderer : public Component {
  private:
   std::vector<TrailPoint> points_;
   int listSlot_ = -1;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

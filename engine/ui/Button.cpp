@@ -31,12 +31,9 @@ Vec4 Button::StateColor() const {
 
 void Button::RegisterClass(ClassRegistry& registry) {
   registry.Register<Button>("Button")
-      .Field("interactable", &Button::interactable)
-      .Field("onClick", &Button::onClick)
-      .Field("targetGraphic", &Button::targetGraphic)
-      .Field("normalColor", &Button::normalColor)
-      .Field("pressedColor", &Button::pressedColor)
-      .Field("disabledColor", &Button::disabledColor)
+      .Fields("interactable", &Button::interactable, "onClick", &Button::onClick, "targetGraphic",
+              &Button::targetGraphic, "normalColor", &Button::normalColor, "pressedColor", &Button::pressedColor,
+              "disabledColor", &Button::disabledColor)
       .Operation("Click", &Button::Click);
 }
 

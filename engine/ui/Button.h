@@ -14,7 +14,6 @@ namespace engine {
 
 class Button : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   bool interactable = true;
   WiredEvent<> onClick;
   Ref<Graphic> targetGraphic;  // found on the same object when empty
@@ -37,6 +36,9 @@ class Button : public Component {
   Vec4 StateColor() const;
 
   bool pressed_ = false;
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -47,11 +47,9 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { std::erase(Enabled(), this); }
 
 void Canvas::RegisterClass(ClassRegistry& registry) {
-  registry.Register<Canvas>("Canvas")
-      .Field("referenceResolution", &Canvas::referenceResolution)
-      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-      .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
-      .Field("sortingOrder", &Canvas::sortingOrder);
+  registry.Register<Canvas>("Canvas").Fields("referenceResolution", &Canvas::referenceResolution, "matchWidthOrHeight",
+                                             &Canvas::matchWidthOrHeight, "scaleWithScreenSize",
+                                             &Canvas::scaleWithScreenSize, "sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ namespace engine {
 
 class Canvas : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   Vec2 referenceResolution{1080.f, 1920.f};  // pixels the layout is made for
   float matchWidthOrHeight = 0.5f;           // 0: scale by width, 1: by height, between: both
   bool scaleWithScreenSize = true;           // false: one canvas unit is one pixel
@@ -32,6 +31,8 @@ class Canvas : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

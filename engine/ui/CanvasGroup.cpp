@@ -6,9 +6,8 @@ namespace engine {
 
 void CanvasGroup::RegisterClass(ClassRegistry& registry) {
   registry.Register<CanvasGroup>("CanvasGroup")
-      .Field("alpha", &CanvasGroup::alpha)
-      .Field("interactable", &CanvasGroup::interactable)
-      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+      .Fields("alpha", &CanvasGroup::alpha, "interactable", &CanvasGroup::interactable, "blocksRaycasts",
+              &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace engine

@@ -10,10 +10,11 @@ namespace engine {
 
 class CanvasGroup : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   float alpha = 1.f;  // 0..1
   bool interactable = true;
   bool blocksRaycasts = true;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

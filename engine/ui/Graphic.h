@@ -10,7 +10,6 @@ namespace engine {
 
 class Graphic : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   Vec4 color{1.f};
   bool raycastTarget = true;  // presses on it are the interface's, not the world's
 
@@ -20,6 +19,9 @@ class Graphic : public Component {
 
  private:
   Vec4 stateTint_{1.f};
+
+ public:
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -8,8 +8,9 @@ namespace engine {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -23,12 +23,9 @@ void Image::RegisterClass(ClassRegistry& registry) {
                                                                        {"Radial360", ImageFillMethod::Radial360}});
   registry.Register<Image>("Image")
       .Base<Graphic>()
-      .Field("sprite", &Image::sprite)
-      .Field("fillAmount", &Image::fillAmount)
-      .Field("fillMethod", &Image::fillMethod)
-      .Field("fillOrigin", &Image::fillOrigin)
-      .Field("fillClockwise", &Image::fillClockwise)
-      .Field("preserveAspect", &Image::preserveAspect)
+      .Fields("sprite", &Image::sprite, "fillAmount", &Image::fillAmount, "fillMethod", &Image::fillMethod,
+              "fillOrigin", &Image::fillOrigin, "fillClockwise", &Image::fillClockwise, "preserveAspect",
+              &Image::preserveAspect)
       .Operation("SetFillAmount", &Image::SetFillAmount);
 }
 

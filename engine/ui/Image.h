@@ -20,7 +20,6 @@ inline constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadia
 
 class Image : public Graphic {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   std::string sprite;
   float fillAmount = 1.f;  // 0..1; values outside are clamped when drawn
   ImageFillMethod fillMethod = ImageFillMethod::None;
@@ -32,6 +31,8 @@ class Image : public Graphic {
   void SetFillAmount(float amount);
   // fillAmount as drawing uses it: clamped to 0..1.
   float clampedFillAmount() const;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

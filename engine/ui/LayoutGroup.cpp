@@ -67,21 +67,16 @@ void HorizontalOrVerticalLayoutGroup::ForceRebuild() {
 
 void RectOffset::RegisterClass(ClassRegistry& registry) {
   registry.Register<RectOffset>("RectOffset")
-      .Field("left", &RectOffset::left)
-      .Field("right", &RectOffset::right)
-      .Field("top", &RectOffset::top)
-      .Field("bottom", &RectOffset::bottom);
+      .Fields("left", &RectOffset::left, "right", &RectOffset::right, "top", &RectOffset::top, "bottom",
+              &RectOffset::bottom);
 }
 
 void HorizontalOrVerticalLayoutGroup::RegisterClass(ClassRegistry& registry) {
   using Group = HorizontalOrVerticalLayoutGroup;
   registry.Register<Group>("HorizontalOrVerticalLayoutGroup")
-      .Field("padding", &Group::padding)
-      .Field("spacing", &Group::spacing)
-      .Field("childAlignment", &Group::childAlignment)
-      .Field("childControlWidth", &Group::childControlWidth)
-      .Field("childControlHeight", &Group::childControlHeight)
-      .Field("reverseArrangement", &Group::reverseArrangement)
+      .Fields("padding", &Group::padding, "spacing", &Group::spacing, "childAlignment", &Group::childAlignment,
+              "childControlWidth", &Group::childControlWidth, "childControlHeight", &Group::childControlHeight,
+              "reverseArrangement", &Group::reverseArrangement)
       .Operation("ForceRebuild", &Group::ForceRebuild);
 }
 

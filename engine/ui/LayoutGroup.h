@@ -16,11 +16,12 @@ class RectTransform;
 
 // Insets in canvas units.
 struct RectOffset {
-  static void RegisterClass(ClassRegistry& registry);
   int left = 0;
   int right = 0;
   int top = 0;
   int bottom = 0;
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 class HorizontalOrVerticalLayoutGroup : public Component {

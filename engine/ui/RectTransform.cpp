@@ -151,11 +151,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 void RectTransform::RegisterClass(ClassRegistry& registry) {
   registry.Register<RectTransform>("RectTransform")
-      .Field("anchorMin", &RectTransform::anchorMin)
-      .Field("anchorMax", &RectTransform::anchorMax)
-      .Field("pivot", &RectTransform::pivot)
-      .Field("anchoredPosition", &RectTransform::anchoredPosition)
-      .Field("sizeDelta", &RectTransform::sizeDelta)
+      .Fields("anchorMin", &RectTransform::anchorMin, "anchorMax", &RectTransform::anchorMax, "pivot",
+              &RectTransform::pivot, "anchoredPosition", &RectTransform::anchoredPosition, "sizeDelta",
+              &RectTransform::sizeDelta)
       .Operation("Stretch", &RectTransform::Stretch);
 }
 

@@ -29,7 +29,6 @@ struct RectSpace {
 
 class RectTransform : public Component {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   enum class Axis { Horizontal, Vertical };
 
   Vec2 anchorMin{0.5f};        // fraction of the parent's rectangle, from its bottom left
@@ -63,6 +62,8 @@ class RectTransform : public Component {
   void Stretch();
   // Sets the size along one axis, keeping the anchors (sizeDelta changes).
   void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 namespace ui_detail {

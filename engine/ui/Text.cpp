@@ -15,13 +15,9 @@ void Text::RegisterClass(ClassRegistry& registry) {
                                                              {"LowerLeft", TextAnchor::LowerLeft},
                                                              {"LowerCenter", TextAnchor::LowerCenter},
                                                              {"LowerRight", TextAnchor::LowerRight}});
-  registry.Register<Text>("Text")
-      .Base<Graphic>()
-      .Field("text", &Text::text)
-      .Field("fontSize", &Text::fontSize)
-      .Field("alignment", &Text::alignment)
-      .Field("wrap", &Text::wrap)
-      .Field("outlineColor", &Text::outlineColor);
+  registry.Register<Text>("Text").Base<Graphic>().Fields("text", &Text::text, "fontSize", &Text::fontSize, "alignment",
+                                                         &Text::alignment, "wrap", &Text::wrap, "outlineColor",
+                                                         &Text::outlineColor);
 }
 
 }  // namespace engine

@@ -13,7 +13,6 @@ namespace engine {
 
 class Text : public Graphic {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   Text() { raycastTarget = false; }
 
   std::string text;
@@ -21,6 +20,8 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool wrap = false;
   Vec4 outlineColor{0.f, 0.f, 0.f, 0.f};  // drawn behind the letters when its alpha is above 0
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

@@ -15,17 +15,8 @@
 namespace engine {
 
 void RegisterUiClasses(ClassRegistry& registry) {
-  RectOffset::RegisterClass(registry);
-  Canvas::RegisterClass(registry);
-  RectTransform::RegisterClass(registry);
-  Graphic::RegisterClass(registry);
-  Image::RegisterClass(registry);
-  Text::RegisterClass(registry);
-  Button::RegisterClass(registry);
-  CanvasGroup::RegisterClass(registry);
-  HorizontalOrVerticalLayoutGroup::RegisterClass(registry);
-  HorizontalLayoutGroup::RegisterClass(registry);
-  VerticalLayoutGroup::RegisterClass(registry);
+  RegisterClasses<RectOffset, Canvas, RectTransform, Graphic, Image, Text, Button, CanvasGroup,
+                  HorizontalOrVerticalLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup>(registry);
 }
 
 }  // namespace engine

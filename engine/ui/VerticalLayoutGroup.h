@@ -8,8 +8,9 @@ namespace engine {
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
-  static void RegisterClass(ClassRegistry& registry);
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+
+  static void RegisterClass(ClassRegistry& registry);
 };
 
 }  // namespace engine

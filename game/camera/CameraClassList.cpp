@@ -9,10 +9,7 @@
 namespace game {
 
 void RegisterCameraClasses(engine::ClassRegistry& registry) {
-  CameraController::RegisterClass(registry);
-  CameraFocusManager::RegisterClass(registry);
-  LookAtTransform::RegisterClass(registry);
-  ProximityScaler::RegisterClass(registry);
+  engine::RegisterClasses<CameraController, CameraFocusManager, LookAtTransform, ProximityScaler>(registry);
 }
 
 }  // namespace game

@@ -59,10 +59,8 @@ void CameraController::FixedUpdate() {
 
 void CameraController::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<CameraController>("CameraController")
-      .Field("FollowSpeed", &CameraController::FollowSpeed)
-      .Field("StartOffset", &CameraController::StartOffset)
-      .Field("ZoomAmount", &CameraController::ZoomAmount)
-      .Field("CamFaceDirection", &CameraController::CamFaceDirection)
+      .Fields("FollowSpeed", &CameraController::FollowSpeed, "StartOffset", &CameraController::StartOffset,
+              "ZoomAmount", &CameraController::ZoomAmount, "CamFaceDirection", &CameraController::CamFaceDirection)
       .Operation("SetZoomAmount", static_cast<void (CameraController::*)(float)>(&CameraController::SetZoomAmount))
       .Operation("ResetZoom", &CameraController::ResetZoom);
 }

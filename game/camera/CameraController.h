@@ -14,7 +14,6 @@ namespace game {
 
 class CameraController : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The live rig, or empty.
   static inline engine::Ref<CameraController> Instance;
 
@@ -48,6 +47,8 @@ class CameraController : public engine::Component {
   void Awake() override;
   void FixedUpdate() override;
   void OnDestroy() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -159,9 +159,8 @@ void CameraFocusManager::RunSavedFocus() {
 
 void CameraFocusManager::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<CameraFocusManager>("CameraFocusManager")
-      .Field("StartfollowSpeed", &CameraFocusManager::StartfollowSpeed)
-      .Field("CanFocus", &CameraFocusManager::CanFocus)
-      .Field("AfterPanelDelay", &CameraFocusManager::AfterPanelDelay)
+      .Fields("StartfollowSpeed", &CameraFocusManager::StartfollowSpeed, "CanFocus", &CameraFocusManager::CanFocus,
+              "AfterPanelDelay", &CameraFocusManager::AfterPanelDelay)
       .Operation("DisableTempFocus", [](CameraFocusManager&) { CameraFocusManager::DisableTempFocus(); });
 }
 

@@ -18,7 +18,6 @@ namespace game {
 
 class CameraFocusManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Defaults of a focus request, and of a postponed one when it runs.
   static constexpr float kDefaultFocusDuration = 2.f;    // seconds
   static constexpr float kDefaultAfterPanelDelay = 0.2f;  // seconds
@@ -89,6 +88,9 @@ class CameraFocusManager : public engine::Component {
   std::shared_ptr<engine::LifeToken> mainTargetLife_;
   engine::ScopedConnection panelShown_, panelsHidden_;
   bool duplicate_ = false;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -10,11 +10,12 @@ namespace game {
 
 class LookAtTransform : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The position to face.
   engine::Ref<ScriptableTransform> target;
 
   void Update() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -42,12 +42,9 @@ void ProximityScaler::Update() {
 
 void ProximityScaler::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ProximityScaler>("ProximityScaler")
-      .Field("CenterPoint", &ProximityScaler::CenterPoint)
-      .Field("playerRef", &ProximityScaler::playerRef)
-      .Field("BoxSize", &ProximityScaler::BoxSize)
-      .Field("Offset", &ProximityScaler::Offset)
-      .Field("SizeIncreaseAmount", &ProximityScaler::SizeIncreaseAmount)
-      .Field("LerpPower", &ProximityScaler::LerpPower)
+      .Fields("CenterPoint", &ProximityScaler::CenterPoint, "playerRef", &ProximityScaler::playerRef, "BoxSize",
+              &ProximityScaler::BoxSize, "Offset", &ProximityScaler::Offset, "SizeIncreaseAmount",
+              &ProximityScaler::SizeIncreaseAmount, "LerpPower", &ProximityScaler::LerpPower)
       .Operation("ResetSize", &ProximityScaler::ResetSize);
 }
 

@@ -13,7 +13,6 @@ namespace game {
 
 class ProximityScaler : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The box's centre object.
   engine::Ref<engine::Object> CenterPoint;
   // The player's position.
@@ -41,6 +40,8 @@ class ProximityScaler : public engine::Component {
 
   void Start() override;
   void Update() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

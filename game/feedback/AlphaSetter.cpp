@@ -22,10 +22,8 @@ void AlphaSetter::Update() {
 
 void AlphaSetter::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<AlphaSetter>("AlphaSetter")
-      .Field("target", &AlphaSetter::target)
-      .Field("SwitchSpeed", &AlphaSetter::SwitchSpeed)
-      .Field("MaxAlpha", &AlphaSetter::MaxAlpha)
-      .Field("MinAlpha", &AlphaSetter::MinAlpha)
+      .Fields("target", &AlphaSetter::target, "SwitchSpeed", &AlphaSetter::SwitchSpeed, "MaxAlpha",
+              &AlphaSetter::MaxAlpha, "MinAlpha", &AlphaSetter::MinAlpha)
       .Operation("Activate", &AlphaSetter::Activate);
 }
 

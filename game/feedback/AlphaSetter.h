@@ -11,7 +11,6 @@ namespace game {
 
 class AlphaSetter : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::SpriteRenderer> target;
   float SwitchSpeed = 1.f;  // alpha units per second
   float MaxAlpha = 1.f;
@@ -26,6 +25,8 @@ class AlphaSetter : public engine::Component {
 
   void Start() override;
   void Update() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -36,8 +36,7 @@ void AnimationPlayer::OnDisable() { pretime = static_cast<float>(runtime().time(
 
 void AnimationPlayer::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<AnimationPlayer>("AnimationPlayer")
-      .Field("Prefix", &AnimationPlayer::Prefix)
-      .Field("Anim", &AnimationPlayer::Anim)
+      .Fields("Prefix", &AnimationPlayer::Prefix, "Anim", &AnimationPlayer::Anim)
       .Operation("Activate", &AnimationPlayer::Activate)
       .Operation("Notif", &AnimationPlayer::Notif)
       .Operation("Deactive", &AnimationPlayer::Deactive);

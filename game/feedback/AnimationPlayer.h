@@ -12,7 +12,6 @@ namespace game {
 
 class AnimationPlayer : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kCloseSuffix = "_Close";
   static constexpr const char* kNotifSuffix = "_notif";
   // A re-enable sooner than this after a disable does not replay the opening (seconds).
@@ -36,6 +35,8 @@ class AnimationPlayer : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

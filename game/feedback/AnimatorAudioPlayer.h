@@ -10,12 +10,13 @@ namespace game {
 
 class AnimatorAudioPlayer : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // While set, this object's animation events play nothing (stopping still works).
   bool mute = false;
 
   void PlayAudio(engine::AudioClipPtr clip);
   void StopAudio();
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -106,8 +106,7 @@ bool AudioManager::InListenerArea(engine::Vec3 position) const {
 
 void AudioManager::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<AudioManager>("AudioManager")
-      .Field("ListenerArea", &AudioManager::ListenerArea)
-      .Field("Listener", &AudioManager::Listener);
+      .Fields("ListenerArea", &AudioManager::ListenerArea, "Listener", &AudioManager::Listener);
 }
 
 }  // namespace game

@@ -18,7 +18,6 @@ namespace game {
 
 class AudioManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The live manager, or empty.
   static inline engine::Ref<AudioManager> instance;
 
@@ -52,6 +51,9 @@ class AudioManager : public engine::Component {
   void FollowSoundSwitch();
 
   bool duplicate_ = false;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@ namespace game {
 
 class AudioPlayer : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Preference key of the mute switch: 1 muted, 0 not.
   static constexpr const char* kMuteKey = "AudioPlayer";
 
@@ -34,6 +33,8 @@ class AudioPlayer : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

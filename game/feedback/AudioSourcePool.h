@@ -14,7 +14,6 @@ namespace game {
 
 class AudioSourcePool : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Every source the pool has made, in creation order; never shrinks.
   std::vector<engine::Ref<engine::AudioSource>> AllSource;
   // Sources known to be idle, first in first out; none is queued twice.
@@ -29,6 +28,9 @@ class AudioSourcePool : public engine::Component {
 
  private:
   bool Queued(const engine::AudioSource& source) const;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -23,9 +23,8 @@ void AudioTest::Update() {
 
 void AudioTest::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<AudioTest>("AudioTest")
-      .Field("testEvent", &AudioTest::testEvent)
-      .Field("loopEvent", &AudioTest::loopEvent)
-      .Field("loopVolume", &AudioTest::loopVolume);
+      .Fields("testEvent", &AudioTest::testEvent, "loopEvent", &AudioTest::loopEvent, "loopVolume",
+              &AudioTest::loopVolume);
 }
 
 }  // namespace game

@@ -12,13 +12,14 @@ namespace game {
 
 class AudioTest : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<HyperAudioEvent> testEvent;
   engine::Ref<HyperAudioEvent_loop> loopEvent;
   // The loop's volume as the arrows last set it (0..1).
   float loopVolume = 1.f;
 
   void Update() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

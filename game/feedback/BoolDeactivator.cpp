@@ -18,9 +18,8 @@ void BoolDeactivator::Activate(bool active) { object().SetActive(reverse ? !acti
 
 void BoolDeactivator::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<BoolDeactivator>("BoolDeactivator")
-      .Field("targetEvent", &BoolDeactivator::targetEvent)
-      .Field("reverse", &BoolDeactivator::reverse)
-      .Field("defaultActive", &BoolDeactivator::defaultActive)
+      .Fields("targetEvent", &BoolDeactivator::targetEvent, "reverse", &BoolDeactivator::reverse, "defaultActive",
+              &BoolDeactivator::defaultActive)
       .Operation("Activate", &BoolDeactivator::Activate);
 }
 

@@ -11,7 +11,6 @@ namespace game {
 
 class BoolDeactivator : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ScriptableBool> targetEvent;
   // Shows the object while the value is false instead.
   bool reverse = false;
@@ -26,6 +25,9 @@ class BoolDeactivator : public engine::Component {
 
  private:
   engine::ScopedConnection listening_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -23,24 +23,10 @@
 namespace game {
 
 void RegisterFeedbackClasses(engine::ClassRegistry& registry) {
-  Splasher::RegisterClass(registry);
-  SplashObject::RegisterClass(registry);
-  AnimationPlayer::RegisterClass(registry);
-  BoolDeactivator::RegisterClass(registry);
-  AlphaSetter::RegisterClass(registry);
-  MaterialTiling::RegisterClass(registry);
-  ParticleRotator::RegisterClass(registry);
-  HyperAudioEvent::RegisterClass(registry);
-  HyperAudioEvent_Simple::RegisterClass(registry);
-  HyperAudioEvent_Random::RegisterClass(registry);
-  HyperAudioEvent_Sequenced::RegisterClass(registry);
-  HyperAudioEvent_loop::RegisterClass(registry);
-  AudioManager::RegisterClass(registry);
-  AudioSourcePool::RegisterClass(registry);
-  AudioPlayer::RegisterClass(registry);
-  AnimatorAudioPlayer::RegisterClass(registry);
-  AudioTest::RegisterClass(registry);
-  VibrationManager::RegisterClass(registry);
+  engine::RegisterClasses<Splasher, SplashObject, AnimationPlayer, BoolDeactivator, AlphaSetter, MaterialTiling,
+                          ParticleRotator, HyperAudioEvent, HyperAudioEvent_Simple, HyperAudioEvent_Random,
+                          HyperAudioEvent_Sequenced, HyperAudioEvent_loop, AudioManager, AudioSourcePool, AudioPlayer,
+                          AnimatorAudioPlayer, AudioTest, VibrationManager>(registry);
 }
 
 }  // namespace game

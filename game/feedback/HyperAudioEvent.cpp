@@ -29,8 +29,7 @@ void HyperAudioEvent::PlayClip(engine::Vec3 SourcePosition) {
 void HyperAudioEvent::RegisterClass(engine::ClassRegistry& registry) {
   engine::EnumRegistry::Global().Register<ClipType>("ClipType", {{"music", ClipType::music}, {"sfx", ClipType::sfx}});
   registry.Register<HyperAudioEvent>("HyperAudioEvent")
-      .Field("clipType", &HyperAudioEvent::clipType)
-      .Field("volumeRange", &HyperAudioEvent::volumeRange)
+      .Fields("clipType", &HyperAudioEvent::clipType, "volumeRange", &HyperAudioEvent::volumeRange)
       .Operation("PlayClip", std::function<void(HyperAudioEvent&)>([](HyperAudioEvent& e) { e.PlayClip(); }));
 }
 

@@ -14,7 +14,6 @@ namespace game {
 
 class HyperAudioEvent : public engine::DataAsset {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   ClipType clipType = ClipType::sfx;
   // x: the lowest volume, y: the highest (0..1).
   engine::Vec2 volumeRange{1.f, 1.f};
@@ -31,6 +30,8 @@ class HyperAudioEvent : public engine::DataAsset {
   void PlayClip();
   // Plays the event if SourcePosition (world) passes the manager's listener-area test.
   void PlayClip(engine::Vec3 SourcePosition);
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

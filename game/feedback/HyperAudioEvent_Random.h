@@ -10,10 +10,11 @@ namespace game {
 
 class HyperAudioEvent_Random : public HyperAudioEvent {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   std::vector<engine::AudioClipPtr> clips;
 
   engine::AudioClipPtr GetClip() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -11,12 +11,13 @@ namespace game {
 
 class HyperAudioEvent_Sequenced : public HyperAudioEvent {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   std::vector<engine::AudioClipPtr> clips;
   // The clip that plays next; not stored with the asset.
   int CurrentIndex = 0;
 
   engine::AudioClipPtr GetClip() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

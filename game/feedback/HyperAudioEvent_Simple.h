@@ -8,10 +8,11 @@ namespace game {
 
 class HyperAudioEvent_Simple : public HyperAudioEvent {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::AudioClipPtr clip;
 
   engine::AudioClipPtr GetClip() override { return clip; }
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

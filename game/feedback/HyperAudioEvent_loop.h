@@ -8,7 +8,6 @@ namespace game {
 
 class HyperAudioEvent_loop : public HyperAudioEvent {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::AudioClipPtr clip;
 
   bool loop() const override { return true; }
@@ -18,6 +17,8 @@ class HyperAudioEvent_loop : public HyperAudioEvent {
   void StopAudio();
   // Sets the loop's volume (0..1), under the same condition.
   void SetVolume(float volume);
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

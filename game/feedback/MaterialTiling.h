@@ -12,7 +12,6 @@ namespace game {
 
 class MaterialTiling : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kTexture = "_MainTex";
 
   engine::Vec2 Speed{0.f};  // texture offset units per second
@@ -24,6 +23,8 @@ class MaterialTiling : public engine::Component {
 
   void Awake() override;
   void Update() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

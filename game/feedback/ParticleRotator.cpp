@@ -21,9 +21,8 @@ void ParticleRotator::Update() {
 
 void ParticleRotator::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ParticleRotator>("ParticleRotator")
-      .Field("Offset", &ParticleRotator::Offset)
-      .Field("TargetTransform", &ParticleRotator::TargetTransform)
-      .Field("UpdateShapeRot", &ParticleRotator::UpdateShapeRot);
+      .Fields("Offset", &ParticleRotator::Offset, "TargetTransform", &ParticleRotator::TargetTransform,
+              "UpdateShapeRot", &ParticleRotator::UpdateShapeRot);
 }
 
 }  // namespace game

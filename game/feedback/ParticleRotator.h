@@ -12,7 +12,6 @@ namespace game {
 
 class ParticleRotator : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kDegreesToRadians = 0.017453292f;
 
   float Offset = 0.f;  // degrees added to the heading
@@ -32,6 +31,8 @@ class ParticleRotator : public engine::Component {
 
   void Awake() override;
   void Update() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@ namespace game {
 
 class SplashObject : public engine::Component, public ISplashObject {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The indices of the splashes running on this object.
   std::vector<int> splsahIndexes;
   // The splasher that runs them; set by the splasher when a splash starts.
@@ -31,6 +30,8 @@ class SplashObject : public engine::Component, public ISplashObject {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -17,7 +17,6 @@ namespace game {
 
 class Splasher : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The running splashes by index.
   std::map<int, engine::SequenceHandle> splashPool;
   // Indices freed by ended or stopped splashes, oldest first.
@@ -39,6 +38,9 @@ class Splasher : public engine::Component {
  private:
   engine::Sequence Splash(std::shared_ptr<ISplashLerper> lerper, ISplashObject* splashObject,
                           engine::Ref<engine::Component> objectAlive, int index);
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@ namespace game {
 
 class VibrationManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The live manager, or empty.
   static inline engine::Ref<VibrationManager> Instance;
 
@@ -67,6 +66,9 @@ class VibrationManager : public engine::Component {
   void Rumble(Pulse pulse);
 
   bool noAndroidRuntime_ = false;  // set-up found no Android runtime: pulses go to a controller
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -10,13 +10,14 @@ namespace game {
 
 class Cash : public SimpleGameResource<Cash, int> {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kPrefsKey = "PlayerMoney";
 
   std::string PrefsKey() const override { return kPrefsKey; }
   // The saved count, or defaultValue when none is saved.
   int LoadValue() override;
   void SaveValue() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -6,9 +6,8 @@ namespace game {
 
 void CollisionCall::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<CollisionCall>("CollisionCall")
-      .Field("EnterEvent", &CollisionCall::EnterEvent)
-      .Field("StayEvent", &CollisionCall::StayEvent)
-      .Field("ExitEvent", &CollisionCall::ExitEvent);
+      .Fields("EnterEvent", &CollisionCall::EnterEvent, "StayEvent", &CollisionCall::StayEvent, "ExitEvent",
+              &CollisionCall::ExitEvent);
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace game {
 
 class CollisionCall : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   CollisionStayEvent EnterEvent;
   CollisionStayEvent StayEvent;
   CollisionStayEvent ExitEvent;
@@ -17,6 +16,8 @@ class CollisionCall : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override { EnterEvent.Invoke(collision); }
   void OnCollisionStay(const engine::Collision& collision) override { StayEvent.Invoke(collision); }
   void OnCollisionExit(const engine::Collision& collision) override { ExitEvent.Invoke(collision); }
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -33,34 +33,11 @@
 namespace game {
 
 void RegisterFrameworkClasses(engine::ClassRegistry& registry) {
-  ScriptableBool::RegisterClass(registry);
-  ScriptableInt::RegisterClass(registry);
-  ScriptableFloat::RegisterClass(registry);
-  Scriptable_FootingState::RegisterClass(registry);
-  AutoUnloadAsset::RegisterClass(registry);
-  ScriptableTransform::RegisterClass(registry);
-  ScriptTransformSet::RegisterClass(registry);
-  WeightSet::RegisterClass(registry);
-  GameEventBase::RegisterClass(registry);
-  GameStartEvent::RegisterClass(registry);
-  GameEventsManager::RegisterClass(registry);
-  ScriptableEvent::RegisterClass(registry);
-  TriggerCall::RegisterClass(registry);
-  CollisionCall::RegisterClass(registry);
-  GameResource<>::RegisterClass(registry);
-  Cash::RegisterClass(registry);
-  LevelNumber::RegisterClass(registry);
-  GameResourceManager::RegisterClass(registry);
-  SaveKey::RegisterClass(registry);
-  SaveKey_Manual::RegisterClass(registry);
-  Setting::RegisterClass(registry);
-  PooledBehaviour::RegisterClass(registry);
-  Pool::RegisterClass(registry);
-  ParticlePool::RegisterClass(registry);
-  ParticlePool_animated::RegisterClass(registry);
-  SceneBoot::RegisterClass(registry);
-  LevelLoad::RegisterClass(registry);
-  LoadManager::RegisterClass(registry);
+  engine::RegisterClasses<ScriptableBool, ScriptableInt, ScriptableFloat, Scriptable_FootingState, AutoUnloadAsset,
+                          ScriptableTransform, ScriptTransformSet, WeightSet, GameEventBase, GameStartEvent,
+                          GameEventsManager, ScriptableEvent, TriggerCall, CollisionCall, GameResource<>, Cash,
+                          LevelNumber, GameResourceManager, SaveKey, SaveKey_Manual, Setting, PooledBehaviour, Pool,
+                          ParticlePool, ParticlePool_animated, SceneBoot, LevelLoad, LoadManager>(registry);
 }
 
 }  // namespace game

@@ -15,8 +15,7 @@ bool GameEventBase::CanRaise() {
 
 void GameEventBase::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<GameEventBase>("GameEventBase")
-      .Field("InitOrder", &GameEventBase::InitOrder)
-      .Field("isActive", &GameEventBase::isActive)
+      .Fields("InitOrder", &GameEventBase::InitOrder, "isActive", &GameEventBase::isActive)
       .Operation("Clear", &GameEventBase::Clear)
       .Operation("ResetActivation", &GameEventBase::ResetActivation);
   registry.Register<GameEvent<>>("GameEvent").Base<GameEventBase>().Operation("Raise", [](GameEvent<>& e) {

@@ -8,7 +8,6 @@ namespace game {
 
 class GameEventBase : public engine::DataAsset {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   int InitOrder = 0;      // lower starts first
   bool isActive = false;  // raised since the last clear
 
@@ -22,6 +21,8 @@ class GameEventBase : public engine::DataAsset {
   void ResetActivation() { isActive = false; }
   // Called by the manager at start-up, in InitOrder.
   virtual void OnAwake() {}
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -12,11 +12,13 @@ class GameStartEvent;
 
 class GameEventsManager : public EventsManagerBase<GameEventsManager> {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<GameStartEvent> gameStartEvent;
 
  protected:
   std::vector<GameEventBase*> DeclaredEvents() const override;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -8,8 +8,7 @@ void GameResource<>::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<GameResource<>>("GameResource").Field("InitOrder", &GameResource<>::InitOrder);
   registry.Register<GameResource<int>>("GameResource<int>")
       .Base<GameResource<>>()
-      .Field("defaultValue", &GameResource<int>::defaultValue)
-      .Field("_value", &GameResource<int>::_value);
+      .Fields("defaultValue", &GameResource<int>::defaultValue, "_value", &GameResource<int>::_value);
 }
 
 }  // namespace game

@@ -18,7 +18,6 @@ template <>
 class GameResource<> : public engine::DataAsset {
  public:
   // Registers this base and the integer resources' base.
-  static void RegisterClass(engine::ClassRegistry& registry);
   int InitOrder = 0;  // lower starts first
 
   // The key the resource is saved under.
@@ -27,6 +26,8 @@ class GameResource<> : public engine::DataAsset {
   virtual void ClearEvents() = 0;
   // Called once by the manager at start-up, in InitOrder.
   virtual void OnAwake() {}
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 template <class T>

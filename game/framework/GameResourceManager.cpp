@@ -41,8 +41,7 @@ void GameResourceManager::OnDestroy() {
 
 void GameResourceManager::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<GameResourceManager>("GameResourceManager")
-      .Field("cash", &GameResourceManager::cash)
-      .Field("levelNumber", &GameResourceManager::levelNumber);
+      .Fields("cash", &GameResourceManager::cash, "levelNumber", &GameResourceManager::levelNumber);
 }
 
 }  // namespace game

@@ -15,7 +15,6 @@ class LevelNumber;
 
 class GameResourceManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The live manager; nullptr when there is none.
   static GameResourceManager* Instance;
 
@@ -32,6 +31,8 @@ class GameResourceManager : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

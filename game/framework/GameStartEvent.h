@@ -8,8 +8,9 @@ namespace game {
 
 class GameStartEvent : public SimpleGameEvent<GameStartEvent> {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   bool runOnce() const override { return true; }
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@ namespace game {
 
 class LevelLoad : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* LevelKey = "Level_";
   static constexpr const char* QuitTimeKey = "QuitTime_";
   static constexpr const char* AppOpensKey = "AppOpensCount";
@@ -58,6 +57,9 @@ class LevelLoad : public engine::Component {
  private:
   engine::Sequence ChangeScene(int index);
   engine::Sequence Autosave();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@ namespace game {
 
 class LevelNumber : public GameResource<int> {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kPrefsKey = "LN";
 
   // The live resource manager's level number; 0 and nothing done without one.
@@ -21,6 +20,8 @@ class LevelNumber : public GameResource<int> {
   // The saved number, or defaultValue when none is saved.
   int LoadValue() override;
   void SaveValue() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@ namespace game {
 
 class LoadManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The world's inventories, saved integers, gear library and damage table; others are skipped.
   std::vector<engine::Ref<engine::DataAsset>> targetInventories;
 
@@ -22,6 +21,8 @@ class LoadManager : public engine::Component {
 
   void Awake() override;
   void Save();
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

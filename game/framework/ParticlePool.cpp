@@ -48,8 +48,7 @@ void ParticlePool::Finish() {
 void ParticlePool::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ParticlePool>("ParticlePool")
       .Base<PooledBehaviour>()
-      .Field("Particle", &ParticlePool::Particle)
-      .Field("ParticleDuration", &ParticlePool::ParticleDuration)
+      .Fields("Particle", &ParticlePool::Particle, "ParticleDuration", &ParticlePool::ParticleDuration)
       .Operation("PlayOneTimeUse", &ParticlePool::PlayOneTimeUse)
       .Operation("Finish", &ParticlePool::Finish);
 }

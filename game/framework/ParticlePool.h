@@ -14,7 +14,6 @@ class Pool;
 
 class ParticlePool : public PooledBehaviour {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The effect's particle system (set on the template).
   engine::Ref<engine::ParticleSystem> Particle;
   // How long a played copy stays out of its pool, in seconds of game time.
@@ -36,6 +35,8 @@ class ParticlePool : public PooledBehaviour {
   void PlayOneTimeUse();
   // Stops emitting and returns the copy to its pool; it stays on and in place until played again.
   void Finish();
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -10,12 +10,13 @@ namespace game {
 
 class ParticlePool_animated : public ParticlePool {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The clip player whose default clip plays with the particles (set on the template).
   engine::Ref<engine::Animation> anim;
 
   // The countdown, then the default clip of anim.
   void CountDown() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@ class PooledBehaviour;
 
 class Pool : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Every template's pool; entries whose pool has gone (with its scene) are replaced on next use.
   static inline std::unordered_map<const PooledBehaviour*, engine::Ref<Pool>> pools;
 
@@ -51,6 +50,9 @@ class Pool : public engine::Component {
  private:
   PooledBehaviour* Take();
   void DropDestroyedFront();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@ namespace game {
 
 class PooledBehaviour : public engine::Component, public IPooledObject {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Copies a pool makes at a time for this template. [Limits: >= 0]
   int initialPoolSize = 1;
   // Set by the pool on each copy: hands the copy back to it.
@@ -45,6 +44,9 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
 
  private:
   PooledBehaviour* TakeCopy();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 template <class T>

@@ -10,10 +10,11 @@ namespace game {
 
 class SaveKey : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The current world key ("World_1" in the first world).
   std::string Level() const;
   virtual std::string GetKey() const = 0;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -7,8 +7,7 @@ namespace game {
 void SaveKey_Manual::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<SaveKey_Manual>("SaveKey_Manual")
       .Base<SaveKey>()
-      .Field("useWorldLevel", &SaveKey_Manual::useWorldLevel)
-      .Field("CustomKey", &SaveKey_Manual::CustomKey);
+      .Fields("useWorldLevel", &SaveKey_Manual::useWorldLevel, "CustomKey", &SaveKey_Manual::CustomKey);
 }
 
 }  // namespace game

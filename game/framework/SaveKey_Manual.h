@@ -10,12 +10,13 @@ namespace game {
 
 class SaveKey_Manual : public SaveKey {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   bool useWorldLevel = false;
   std::string CustomKey;
 
   // World key + CustomKey when useWorldLevel, else CustomKey alone.
   std::string GetKey() const override { return useWorldLevel ? Level() + CustomKey : CustomKey; }
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -8,9 +8,10 @@ namespace game {
 
 class SceneBoot : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   int loaderScene = 1;
   void Start() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -9,11 +9,12 @@ namespace game {
 
 class ScriptTransformSet : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ScriptableTransform> target;
 
   void Awake() override;
   void OnDestroy() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

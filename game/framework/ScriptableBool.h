@@ -8,9 +8,10 @@ namespace game {
 
 class ScriptableBool : public ScriptableValue<bool> {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Stores the value without calling any handler.
   void ForceValue(bool val) { _value = val; }
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

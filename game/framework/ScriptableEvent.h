@@ -9,11 +9,12 @@ namespace game {
 
 class ScriptableEvent : public engine::DataAsset {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Event<> Event;
 
   // Calls the handlers in the order added.
   void Invoke() { Event.Invoke(); }
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@ namespace game {
 
 class ScriptableInt : public ScriptableValue<int>, public ILoadable {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   std::string saveKey;
 
   const std::string& Key() const { return saveKey; }
@@ -19,6 +18,8 @@ class ScriptableInt : public ScriptableValue<int>, public ILoadable {
   void Load() override;
   // Writes the value under saveKey, without notifying.
   void Save() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

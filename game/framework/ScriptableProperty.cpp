@@ -7,9 +7,8 @@ namespace game {
 template <class T>
 void ScriptableProperty<T>::RegisterClass(engine::ClassRegistry& registry, std::string name) {
   registry.Register<ScriptableProperty<T>>(std::move(name))
-      .Field("isScriptable", &ScriptableProperty<T>::isScriptable)
-      .Field("value", &ScriptableProperty<T>::value)
-      .Field("scrValue", &ScriptableProperty<T>::scrValue);
+      .Fields("isScriptable", &ScriptableProperty<T>::isScriptable, "value", &ScriptableProperty<T>::value, "scrValue",
+              &ScriptableProperty<T>::scrValue);
 }
 
 template void ScriptableProperty<int>::RegisterClass(engine::ClassRegistry&, std::string);

@@ -14,8 +14,7 @@ engine::Vec3 ScriptableTransform::position() const {
 void ScriptableTransform::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ScriptableTransform>("ScriptableTransform")
       .Base<AutoUnloadAsset>()
-      .Field("transform", &ScriptableTransform::transform)
-      .Field("offset", &ScriptableTransform::offset);
+      .Fields("transform", &ScriptableTransform::transform, "offset", &ScriptableTransform::offset);
 }
 
 }  // namespace game

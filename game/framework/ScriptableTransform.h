@@ -10,13 +10,14 @@ namespace game {
 
 class ScriptableTransform : public AutoUnloadAsset {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The publishing object; empty until one registers, and again once it is gone.
   engine::Ref<engine::Object> transform;
   engine::Vec3 offset{0.f};
 
   // The object's world position plus offset; (0, 0, 0) while nothing is registered.
   engine::Vec3 position() const;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

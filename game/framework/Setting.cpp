@@ -55,14 +55,9 @@ void Setting::ShowIcons() {
 
 void Setting::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Setting>("Setting")
-      .Field("vibrationIcon", &Setting::vibrationIcon)
-      .Field("soundIcon", &Setting::soundIcon)
-      .Field("vibrateOff", &Setting::vibrateOff)
-      .Field("vibrateOn", &Setting::vibrateOn)
-      .Field("soundOff", &Setting::soundOff)
-      .Field("soundOn", &Setting::soundOn)
-      .Field("anim", &Setting::anim)
-      .Field("isOpen", &Setting::isOpen)
+      .Fields("vibrationIcon", &Setting::vibrationIcon, "soundIcon", &Setting::soundIcon, "vibrateOff",
+              &Setting::vibrateOff, "vibrateOn", &Setting::vibrateOn, "soundOff", &Setting::soundOff, "soundOn",
+              &Setting::soundOn, "anim", &Setting::anim, "isOpen", &Setting::isOpen)
       .Operation("OnGearClick", &Setting::OnGearClick)
       .Operation("OnVibrateClick", &Setting::OnVibrateClick)
       .Operation("OnSoundClick", &Setting::OnSoundClick);

@@ -12,7 +12,6 @@ namespace game {
 
 class Setting : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* vibrationKey = "Vibrate";
   static constexpr const char* soundKey = "Sound";
   static constexpr const char* kOpenClip = "Setting_Open";
@@ -40,6 +39,9 @@ class Setting : public engine::Component {
 
  private:
   void ShowIcons();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

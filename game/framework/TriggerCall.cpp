@@ -6,9 +6,7 @@ namespace game {
 
 void TriggerCall::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<TriggerCall>("TriggerCall")
-      .Field("onEnter", &TriggerCall::onEnter)
-      .Field("onStay", &TriggerCall::onStay)
-      .Field("onExit", &TriggerCall::onExit);
+      .Fields("onEnter", &TriggerCall::onEnter, "onStay", &TriggerCall::onStay, "onExit", &TriggerCall::onExit);
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace game {
 
 class TriggerCall : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   TriggerAction onEnter;
   TriggerAction onStay;
   TriggerAction onExit;
@@ -17,6 +16,8 @@ class TriggerCall : public engine::Component {
   void OnTriggerEnter(engine::Collider& other) override { onEnter.Invoke(other); }
   void OnTriggerStay(engine::Collider& other) override { onStay.Invoke(other); }
   void OnTriggerExit(engine::Collider& other) override { onExit.Invoke(other); }
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

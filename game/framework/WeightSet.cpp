@@ -20,10 +20,8 @@ float WeightSet::OnStateUpdate(float normalizedTime) const {
 
 void WeightSet::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<WeightSet>("WeightSet")
-      .Field("targetWeight", &WeightSet::targetWeight)
-      .Field("duration", &WeightSet::duration)
-      .Field("stateLength", &WeightSet::stateLength)
-      .Field("startWeight", &WeightSet::startWeight);
+      .Fields("targetWeight", &WeightSet::targetWeight, "duration", &WeightSet::duration, "stateLength",
+              &WeightSet::stateLength, "startWeight", &WeightSet::startWeight);
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@ namespace game {
 
 class WeightSet {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   float targetWeight = 1.f;  // layer weight to reach, 0..1
   float duration = 1.f;      // seconds to reach it
   float stateLength = 0.f;   // seconds, remembered on entry
@@ -17,6 +16,8 @@ class WeightSet {
   void OnStateEnter(float stateLength, float currentLayerWeight);
   // The state ran to normalizedTime (1 = one full length); returns the layer weight to set.
   float OnStateUpdate(float normalizedTime) const;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -11,10 +11,11 @@ class PickupItem;
 
 class CarrierPack : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   virtual void PutItem(PickupItem& item) = 0;
   // Where the carried stack stands (world units).
   virtual engine::Vec3 GetStorePos() = 0;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@ namespace game {
 
 class CarrierPack_Bag : public CarrierPack {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Animation> anim;  // on the bag, a separate object
 
   // Plays the bag's clip and sends the item back to its pool.
@@ -21,6 +20,8 @@ class CarrierPack_Bag : public CarrierPack {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -115,11 +115,8 @@ void Collectible::Update() {
 void Collectible::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Collectible>("Collectible")
       .Base<PooledBehaviour>()
-      .Field("Icon", &Collectible::Icon)
-      .Field("MoveTime", &Collectible::MoveTime)
-      .Field("CurveRange", &Collectible::CurveRange)
-      .Field("MoveCurve", &Collectible::MoveCurve)
-      .Field("SizeDelta", &Collectible::SizeDelta);
+      .Fields("Icon", &Collectible::Icon, "MoveTime", &Collectible::MoveTime, "CurveRange", &Collectible::CurveRange,
+              "MoveCurve", &Collectible::MoveCurve, "SizeDelta", &Collectible::SizeDelta);
 }
 
 }  // namespace game

@@ -21,7 +21,6 @@ namespace game {
 
 class Collectible : public PooledBehaviour {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kEnableIcon = "EnableIcon";  // the delayed start's name
 
   engine::Event<> Created;  // raised by Create on the copy it set going
@@ -65,6 +64,9 @@ class Collectible : public PooledBehaviour {
   void Place(engine::Vec3 position);
 
   bool byWorld_ = false;  // the points are world positions rather than local ones
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -53,9 +53,8 @@ engine::Sequence Container::Pull(engine::Ref<PickupItem_Item> item) {
 
 void Container::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Container>("Container")
-      .Field("Inventory", &Container::Inventory)
-      .Field("inputprovider", &Container::inputprovider)
-      .Field("pickDuration", &Container::pickDuration);
+      .Fields("Inventory", &Container::Inventory, "inputprovider", &Container::inputprovider, "pickDuration",
+              &Container::pickDuration);
 }
 
 }  // namespace game

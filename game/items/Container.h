@@ -23,7 +23,6 @@ class PickupItem_Item;
 
 class Container : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // What the player carries.
   engine::Ref<game::Inventory> Inventory;
   // The source of the joystick's touch state.
@@ -51,6 +50,9 @@ class Container : public engine::Component {
   engine::Sequence Pull(engine::Ref<PickupItem_Item> item);
 
   engine::ScopedConnection touch_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -5,9 +5,7 @@
 namespace game {
 
 void DefaultValue::RegisterClass(engine::ClassRegistry& registry) {
-  registry.Register<DefaultValue>("DefaultValue")
-      .Field("type", &DefaultValue::type)
-      .Field("value", &DefaultValue::value);
+  registry.Register<DefaultValue>("DefaultValue").Fields("type", &DefaultValue::type, "value", &DefaultValue::value);
 }
 
 }  // namespace game

@@ -8,9 +8,10 @@
 namespace game {
 
 struct DefaultValue {
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ItemType> type;
   int value = 0;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@ namespace game {
 
 class GeometricFormula : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // A handle's length as a fraction of the distance to the neighbouring point.
   float handlerPerc = 0.3f;
 
@@ -37,6 +36,8 @@ class GeometricFormula : public engine::Component {
   // A pixel position as a position relative to the centre of a rectangle covering the screen; z kept.
   static engine::Vec3 ScreenToViewPort_anchorPosition(const engine::RectTransform& fullScreenRect,
                                                       engine::Vec3 screenPos);
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

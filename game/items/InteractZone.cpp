@@ -61,13 +61,9 @@ void InteractZone::OnExit(Container& other) { TriggerExit.Invoke(other); }
 
 void InteractZone::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<InteractZone>("InteractZone")
-      .Field("col", &InteractZone::col)
-      .Field("MainPs", &InteractZone::MainPs)
-      .Field("EnterPs", &InteractZone::EnterPs)
-      .Field("vibrate", &InteractZone::vibrate)
-      .Field("TriggerEnter", &InteractZone::TriggerEnter)
-      .Field("TriggerStay", &InteractZone::TriggerStay)
-      .Field("TriggerExit", &InteractZone::TriggerExit)
+      .Fields("col", &InteractZone::col, "MainPs", &InteractZone::MainPs, "EnterPs", &InteractZone::EnterPs, "vibrate",
+              &InteractZone::vibrate, "TriggerEnter", &InteractZone::TriggerEnter, "TriggerStay",
+              &InteractZone::TriggerStay, "TriggerExit", &InteractZone::TriggerExit)
       .Operation("Activate", &InteractZone::Activate)
       .Operation("ActivatePs", &InteractZone::ActivatePs);
 }

@@ -19,7 +19,6 @@ class Container;
 
 class InteractZone : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kCatcherTag = "Catcher";
 
   engine::Ref<engine::Collider> col;             // its trigger; the object's own collider when left empty
@@ -45,6 +44,9 @@ class InteractZone : public engine::Component {
  protected:
   virtual void OnEnter(Container& other);
   virtual void OnExit(Container& other);
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

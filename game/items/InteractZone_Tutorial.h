@@ -7,12 +7,12 @@
 namespace game {
 
 class InteractZone_Tutorial : public InteractZone {
- public:
-  static void RegisterClass(engine::ClassRegistry& registry);
-
  protected:
   void OnEnter(Container& other) override;
   void OnExit(Container& other) override;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

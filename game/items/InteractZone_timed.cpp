@@ -45,11 +45,9 @@ void InteractZone_timed::OnExit(Container& other) {
 void InteractZone_timed::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<InteractZone_timed>("InteractZone_timed")
       .Base<InteractZone>()
-      .Field("timerAnim", &InteractZone_timed::timerAnim)
-      .Field("OnTimerFinish", &InteractZone_timed::OnTimerFinish)
-      .Field("OnTimerFinish_cathcer", &InteractZone_timed::OnTimerFinish_cathcer)
-      .Field("OpenDuration", &InteractZone_timed::OpenDuration)
-      .Field("FillBar", &InteractZone_timed::FillBar)
+      .Fields("timerAnim", &InteractZone_timed::timerAnim, "OnTimerFinish", &InteractZone_timed::OnTimerFinish,
+              "OnTimerFinish_cathcer", &InteractZone_timed::OnTimerFinish_cathcer, "OpenDuration",
+              &InteractZone_timed::OpenDuration, "FillBar", &InteractZone_timed::FillBar)
       .Operation("ForceReady", &InteractZone_timed::ForceReady);
 }
 

@@ -16,7 +16,6 @@ namespace game {
 
 class InteractZone_timed : public InteractZone {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kCloseClip = "EntranceTimer_Close";
 
   engine::Ref<engine::Animation> timerAnim;  // the timer display's clips, may be empty
@@ -36,6 +35,9 @@ class InteractZone_timed : public InteractZone {
  protected:
   void OnEnter(Container& other) override;
   void OnExit(Container& other) override;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -103,9 +103,8 @@ void Inventory::RegisterClass(engine::ClassRegistry& registry) {
   // The counts are run-time state, rebuilt by Load; only the asset's settings are content.
   registry.Register<Inventory>("Inventory")
       .Base<AutoUnloadAsset>()
-      .Field("save_prefix", &Inventory::save_prefix)
-      .Field("defaultValues", &Inventory::defaultValues)
-      .Field("maxCapacity", &Inventory::maxCapacity);
+      .Fields("save_prefix", &Inventory::save_prefix, "defaultValues", &Inventory::defaultValues, "maxCapacity",
+              &Inventory::maxCapacity);
 }
 
 }  // namespace game

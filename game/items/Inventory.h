@@ -20,7 +20,6 @@ class ItemType;
 
 class Inventory : public AutoUnloadAsset, public IItemContainer, public ILoadable {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr int kUnlimited = INT_MAX;
 
   std::string save_prefix;
@@ -63,6 +62,8 @@ class Inventory : public AutoUnloadAsset, public IItemContainer, public ILoadabl
   const ItemMap& ContainerItems() const override { return Items; }
   engine::Connection SubscribeInventoryUpdate(std::function<void(ItemType&, int)> handler) override;
   engine::Connection SubscribeItemRefresh(std::function<void()> handler) override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

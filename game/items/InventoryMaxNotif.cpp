@@ -34,8 +34,7 @@ void InventoryMaxNotif::notif() {
 
 void InventoryMaxNotif::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<InventoryMaxNotif>("InventoryMaxNotif")
-      .Field("target", &InventoryMaxNotif::target)
-      .Field("anim", &InventoryMaxNotif::anim)
+      .Fields("target", &InventoryMaxNotif::target, "anim", &InventoryMaxNotif::anim)
       .Operation("notif", &InventoryMaxNotif::notif);
 }
 

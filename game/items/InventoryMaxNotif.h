@@ -15,7 +15,6 @@ class ItemType;
 
 class InventoryMaxNotif : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<Inventory> target;
   engine::Ref<AnimationPlayer> anim;  // the badge
   bool isMaxed = false;
@@ -30,6 +29,9 @@ class InventoryMaxNotif : public engine::Component {
  private:
   engine::ScopedConnection capacity_;
   engine::ScopedConnection update_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

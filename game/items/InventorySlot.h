@@ -16,7 +16,6 @@ class ItemType;
 
 class InventorySlot : public PooledBehaviour {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Set on the template: an emptied slot shows a check mark instead of disappearing.
   bool IsCheckable = false;
 
@@ -28,6 +27,8 @@ class InventorySlot : public PooledBehaviour {
   virtual void SetType(ItemType& type) = 0;
   virtual void SetNum(int count) = 0;
   virtual void Check() = 0;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

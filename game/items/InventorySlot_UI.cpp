@@ -35,9 +35,8 @@ void InventorySlot_UI::Check() {
 void InventorySlot_UI::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<InventorySlot_UI>("InventorySlot_UI")
       .Base<InventorySlot>()
-      .Field("icon_img", &InventorySlot_UI::icon_img)
-      .Field("num_txt", &InventorySlot_UI::num_txt)
-      .Field("check_go", &InventorySlot_UI::check_go);
+      .Fields("icon_img", &InventorySlot_UI::icon_img, "num_txt", &InventorySlot_UI::num_txt, "check_go",
+              &InventorySlot_UI::check_go);
 }
 
 }  // namespace game

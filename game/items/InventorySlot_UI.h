@@ -11,7 +11,6 @@ namespace game {
 
 class InventorySlot_UI : public InventorySlot {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Image> icon_img;
   engine::Ref<engine::Text> num_txt;
   engine::Ref<engine::Object> check_go;  // may be empty
@@ -24,6 +23,8 @@ class InventorySlot_UI : public InventorySlot {
   void SetNum(int count) override;
   // Empties the label and shows the check mark.
   void Check() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -84,8 +84,7 @@ InventorySlot* Inventory_UI::SlotOf(const ItemType& type) const {
 
 void Inventory_UI::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Inventory_UI>("Inventory_UI")
-      .Field("targetObject", &Inventory_UI::targetObject)
-      .Field("Slots_pref", &Inventory_UI::Slots_pref)
+      .Fields("targetObject", &Inventory_UI::targetObject, "Slots_pref", &Inventory_UI::Slots_pref)
       .Operation("PopulateSlots", &Inventory_UI::PopulateSlots);
 }
 

@@ -21,7 +21,6 @@ class ItemType;
 
 class Inventory_UI : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The shown container: an inventory asset, or a scene object with a container (a collector).
   AnyObjectRef targetObject;
   engine::Ref<InventorySlot> Slots_pref;
@@ -49,6 +48,9 @@ class Inventory_UI : public engine::Component {
 
   engine::ScopedConnection refresh_;
   engine::ScopedConnection update_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

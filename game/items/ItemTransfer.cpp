@@ -74,9 +74,8 @@ void ItemTransfer::OnReach() {
 void ItemTransfer::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ItemTransfer>("ItemTransfer")
       .Base<PooledBehaviour>()
-      .Field("CurveAmount", &ItemTransfer::CurveAmount)
-      .Field("DropCurve", &ItemTransfer::DropCurve)
-      .Field("SizeCurve", &ItemTransfer::SizeCurve);
+      .Fields("CurveAmount", &ItemTransfer::CurveAmount, "DropCurve", &ItemTransfer::DropCurve, "SizeCurve",
+              &ItemTransfer::SizeCurve);
 }
 
 }  // namespace game

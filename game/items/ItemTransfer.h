@@ -18,7 +18,6 @@ namespace game {
 
 class ItemTransfer : public PooledBehaviour {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // How far the arc's control point is pushed sideways and up (world units).
   float CurveAmount = 1.f;
   // Elapsed seconds → progress along the arc (0 start, 1 arrival); its last key's time is the duration.
@@ -50,6 +49,9 @@ class ItemTransfer : public PooledBehaviour {
  private:
   void Goto(std::function<engine::Vec3()> target);
   void OnReach();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

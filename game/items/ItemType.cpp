@@ -29,11 +29,8 @@ void ItemType::RegisterClass(engine::ClassRegistry& registry) {
                                                                                {"Harvest", DestrcutionType::Harvest},
                                                                                {"Slice", DestrcutionType::Slice}});
   registry.Register<ItemType>("ItemType")
-      .Field("Name", &ItemType::Name)
-      .Field("Icon", &ItemType::Icon)
-      .Field("Drop", &ItemType::Drop)
-      .Field("requiredTool", &ItemType::requiredTool)
-      .Field("TakeSpace", &ItemType::TakeSpace);
+      .Fields("Name", &ItemType::Name, "Icon", &ItemType::Icon, "Drop", &ItemType::Drop, "requiredTool",
+              &ItemType::requiredTool, "TakeSpace", &ItemType::TakeSpace);
 }
 
 }  // namespace game

@@ -16,7 +16,6 @@ class ItemTransfer;
 
 class ItemType : public engine::DataAsset {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The item's name; also the last part of every key its counts are saved under.
   std::string Name;
   // Sprite name shown in slots, requirement tabs and flights.
@@ -32,6 +31,8 @@ class ItemType : public engine::DataAsset {
   std::optional<int> Load(const std::string& prefix) const;
   // Writes count under prefix + Name.
   void Save(const std::string& prefix, int count) const;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

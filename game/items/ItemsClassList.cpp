@@ -29,30 +29,11 @@
 namespace game {
 
 void RegisterItemsClasses(engine::ClassRegistry& registry) {
-  GeometricFormula::RegisterClass(registry);
-  ItemType::RegisterClass(registry);
-  DefaultValue::RegisterClass(registry);
-  Inventory::RegisterClass(registry);
-  InventorySlot::RegisterClass(registry);
-  InventorySlot_UI::RegisterClass(registry);
-  Inventory_UI::RegisterClass(registry);
-  InventoryMaxNotif::RegisterClass(registry);
-  ItemTransfer::RegisterClass(registry);
-  PickupItem::RegisterClass(registry);
-  PickupItem_Item::RegisterClass(registry);
-  PickupItem_Currency::RegisterClass(registry);
-  Container::RegisterClass(registry);
-  Collectible::RegisterClass(registry);
-  UICollectibleHelper::RegisterClass(registry);
-  StackLayout::RegisterClass(registry);
-  StackLayout_Grid3D::RegisterClass(registry);
-  CarrierPack::RegisterClass(registry);
-  CarrierPack_Bag::RegisterClass(registry);
-  UnlockResource::RegisterClass(registry);
-  InteractZone::RegisterClass(registry);
-  InteractZone_Tutorial::RegisterClass(registry);
-  InteractZone_timed::RegisterClass(registry);
-  ResourceCollector::RegisterClass(registry);
+  engine::RegisterClasses<GeometricFormula, ItemType, DefaultValue, Inventory, InventorySlot, InventorySlot_UI,
+                          Inventory_UI, InventoryMaxNotif, ItemTransfer, PickupItem, PickupItem_Item,
+                          PickupItem_Currency, Container, Collectible, UICollectibleHelper, StackLayout,
+                          StackLayout_Grid3D, CarrierPack, CarrierPack_Bag, UnlockResource, InteractZone,
+                          InteractZone_Tutorial, InteractZone_timed, ResourceCollector>(registry);
 }
 
 }  // namespace game

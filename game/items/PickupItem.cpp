@@ -107,18 +107,11 @@ engine::Sequence PickupItem::ThrowCurved(engine::Vec3 targetpos) {
 void PickupItem::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<PickupItem>("PickupItem")
       .Base<PooledBehaviour>()
-      .Field("anim", &PickupItem::anim)
-      .Field("idleAnimName", &PickupItem::idleAnimName)
-      .Field("col", &PickupItem::col)
-      .Field("graphic", &PickupItem::graphic)
-      .Field("hasTimeLimit", &PickupItem::hasTimeLimit)
-      .Field("timeLimit", &PickupItem::timeLimit)
-      .Field("dropCurve", &PickupItem::dropCurve)
-      .Field("heightCurve", &PickupItem::heightCurve)
-      .Field("rotationSpeedCurve", &PickupItem::rotationSpeedCurve)
-      .Field("rotationPower", &PickupItem::rotationPower)
-      .Field("ps", &PickupItem::ps)
-      .Field("Value", &PickupItem::Value)
+      .Fields("anim", &PickupItem::anim, "idleAnimName", &PickupItem::idleAnimName, "col", &PickupItem::col, "graphic",
+              &PickupItem::graphic, "hasTimeLimit", &PickupItem::hasTimeLimit, "timeLimit", &PickupItem::timeLimit,
+              "dropCurve", &PickupItem::dropCurve, "heightCurve", &PickupItem::heightCurve, "rotationSpeedCurve",
+              &PickupItem::rotationSpeedCurve, "rotationPower", &PickupItem::rotationPower, "ps", &PickupItem::ps,
+              "Value", &PickupItem::Value)
       .Operation("Deactive", [](PickupItem& p) { p.Deactive(); });
 }
 

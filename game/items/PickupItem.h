@@ -20,7 +20,6 @@ class Container;
 
 class PickupItem : public PooledBehaviour {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kCatcherTag = "Catcher";
   static constexpr const char* kDeactive = "Deactive";  // the scheduled removal's name
 
@@ -58,6 +57,9 @@ class PickupItem : public PooledBehaviour {
 
  private:
   engine::Sequence ThrowCurved(engine::Vec3 targetpos);
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

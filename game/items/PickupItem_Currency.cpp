@@ -15,9 +15,8 @@ void PickupItem_Currency::Collect(Container&) {
 void PickupItem_Currency::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<PickupItem_Currency>("PickupItem_Currency")
       .Base<PickupItem>()
-      .Field("type", &PickupItem_Currency::type)
-      .Field("targetInventory", &PickupItem_Currency::targetInventory)
-      .Field("collect_ps", &PickupItem_Currency::collect_ps);
+      .Fields("type", &PickupItem_Currency::type, "targetInventory", &PickupItem_Currency::targetInventory,
+              "collect_ps", &PickupItem_Currency::collect_ps);
 }
 
 }  // namespace game

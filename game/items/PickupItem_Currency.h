@@ -12,12 +12,13 @@ namespace game {
 
 class PickupItem_Currency : public PickupItem {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ItemType> type;
   engine::Ref<Inventory> targetInventory;
   engine::Ref<ParticlePool> collect_ps;  // played where it was collected; may be empty
 
   void Collect(Container& catcher) override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

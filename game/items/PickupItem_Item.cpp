@@ -39,9 +39,8 @@ engine::Sequence PickupItem_Item::Bounce() {
 void PickupItem_Item::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<PickupItem_Item>("PickupItem_Item")
       .Base<PickupItem>()
-      .Field("type", &PickupItem_Item::type)
-      .Field("collect_sfx", &PickupItem_Item::collect_sfx)
-      .Field("bounceCurve", &PickupItem_Item::bounceCurve);
+      .Fields("type", &PickupItem_Item::type, "collect_sfx", &PickupItem_Item::collect_sfx, "bounceCurve",
+              &PickupItem_Item::bounceCurve);
 }
 
 }  // namespace game

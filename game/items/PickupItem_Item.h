@@ -14,7 +14,6 @@ class HyperAudioEvent;
 
 class PickupItem_Item : public PickupItem {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ItemType> type;
   engine::Ref<HyperAudioEvent> collect_sfx;  // may be empty
   // Seconds → world height of the graphic while bouncing; its last key's time is the bounce's length.
@@ -29,6 +28,9 @@ class PickupItem_Item : public PickupItem {
 
  private:
   engine::Sequence Bounce();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -143,13 +143,10 @@ void ResourceCollector::Deliver(Container& carrier, ItemType& type) {
 
 void ResourceCollector::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ResourceCollector>("ResourceCollector")
-      .Field("cashSpawnRate", &ResourceCollector::cashSpawnRate)
-      .Field("collectRadius", &ResourceCollector::collectRadius)
-      .Field("collectPoint", &ResourceCollector::collectPoint)
-      .Field("cashDrop_sfx", &ResourceCollector::cashDrop_sfx)
-      .Field("dropPS", &ResourceCollector::dropPS)
-      .Field("vpcCurve", &ResourceCollector::vpcCurve)
-      .Field("customInventory", &ResourceCollector::customInventory);
+      .Fields("cashSpawnRate", &ResourceCollector::cashSpawnRate, "collectRadius", &ResourceCollector::collectRadius,
+              "collectPoint", &ResourceCollector::collectPoint, "cashDrop_sfx", &ResourceCollector::cashDrop_sfx,
+              "dropPS", &ResourceCollector::dropPS, "vpcCurve", &ResourceCollector::vpcCurve, "customInventory",
+              &ResourceCollector::customInventory);
 }
 
 }  // namespace game

@@ -34,7 +34,6 @@ class ParticlePool;
 
 class ResourceCollector : public engine::Component, public IItemContainer {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   float cashSpawnRate = 0.15f;                // seconds between two delivery steps
   float collectRadius = 0.5f;                 // world units around collectPoint where items land
   engine::Ref<engine::Object> collectPoint;   // the landing centre; the collector itself when empty
@@ -83,6 +82,9 @@ class ResourceCollector : public engine::Component, public IItemContainer {
   engine::ScopedConnection deplete_;  // StartDepletion on the carrier's DepleteEvent
   int carrierContacts_ = 0;           // the carrier's colliders inside the trigger
   bool initiated_ = false;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

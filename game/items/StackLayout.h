@@ -16,8 +16,9 @@ struct StackCell {
 
 class StackLayout : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   virtual StackCell IndexToWorldPosition(int cellIndex) const = 0;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -42,13 +42,10 @@ StackCell StackLayout_Grid3D::IndexToWorldPosition(int cellIndex) const {
 void StackLayout_Grid3D::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<StackLayout_Grid3D>("StackLayout_Grid3D")
       .Base<StackLayout>()
-      .Field("rows", &StackLayout_Grid3D::rows)
-      .Field("cols", &StackLayout_Grid3D::cols)
-      .Field("center", &StackLayout_Grid3D::center)
-      .Field("rotation", &StackLayout_Grid3D::rotation)
-      .Field("cellsSpace", &StackLayout_Grid3D::cellsSpace)
-      .Field("cellsScale", &StackLayout_Grid3D::cellsScale)
-      .Field("scaleReference", &StackLayout_Grid3D::scaleReference);
+      .Fields("rows", &StackLayout_Grid3D::rows, "cols", &StackLayout_Grid3D::cols, "center",
+              &StackLayout_Grid3D::center, "rotation", &StackLayout_Grid3D::rotation, "cellsSpace",
+              &StackLayout_Grid3D::cellsSpace, "cellsScale", &StackLayout_Grid3D::cellsScale, "scaleReference",
+              &StackLayout_Grid3D::scaleReference);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@ namespace game {
 
 class StackLayout_Grid3D : public StackLayout {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   struct Cell {
     int row = 0;
     int col = 0;
@@ -29,6 +28,8 @@ class StackLayout_Grid3D : public StackLayout {
   StackCell IndexToWorldPosition(int cellIndex) const override;
   // Row, column and layer of cellIndex. With no column, every cell stands in column 0.
   Cell IndexDecompose(int cellIndex) const;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

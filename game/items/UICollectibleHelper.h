@@ -20,7 +20,6 @@ class Collectible;
 
 class UICollectibleHelper : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static inline engine::Vec3 canvasPos{0.f};   // the canvas centre on the screen, pixels
   static inline engine::Vec3 canvasSize{1.f};  // pixels per canvas unit
   static inline engine::Ref<engine::Camera> cam;
@@ -37,6 +36,8 @@ class UICollectibleHelper : public engine::Component {
   static engine::Vec3 TransformToCanvas(engine::Vec3 p);
 
   void Start() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -6,8 +6,7 @@ namespace game {
 
 void UnlockResource::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<UnlockResource>("UnlockResource")
-      .Field("type", &UnlockResource::type)
-      .Field("Count", &UnlockResource::Count);
+      .Fields("type", &UnlockResource::type, "Count", &UnlockResource::Count);
 }
 
 }  // namespace game

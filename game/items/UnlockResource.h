@@ -8,9 +8,10 @@
 namespace game {
 
 struct UnlockResource {
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ItemType> type;
   int Count = 0;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

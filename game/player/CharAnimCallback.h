@@ -9,11 +9,12 @@ namespace game {
 
 class CharAnimCallback : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::WiredEvent<> CastCallBack;
 
   // Called by an event of the cast animation.
   void Cast() { CastCallBack.Invoke(); }
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -141,12 +141,9 @@ void CharacterMining::SetTrail(int active) {
 
 void CharacterMining::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<CharacterMining>("CharacterMining")
-      .Field("input", &CharacterMining::input)
-      .Field("warMode", &CharacterMining::warMode)
-      .Field("playerHolding", &CharacterMining::playerHolding)
-      .Field("tools", &CharacterMining::tools)
-      .Field("destructableMask", &CharacterMining::destructableMask)
-      .Field("toolNotif", &CharacterMining::toolNotif)
+      .Fields("input", &CharacterMining::input, "warMode", &CharacterMining::warMode, "playerHolding",
+              &CharacterMining::playerHolding, "tools", &CharacterMining::tools, "destructableMask",
+              &CharacterMining::destructableMask, "toolNotif", &CharacterMining::toolNotif)
       .Operation("ToolHit", &CharacterMining::ToolHit)
       .Operation("SetTrail", &CharacterMining::SetTrail);
 }

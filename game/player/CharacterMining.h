@@ -22,7 +22,6 @@ class ToolNotif;
 
 class CharacterMining : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kReach = 2.3f;          // world units around the model
   static constexpr float kFrontDot = 0.2f;       // a target's direction · forward must exceed this
   static constexpr float kHitEffectHeight = 1.8f;  // world height of the hit effect
@@ -67,6 +66,9 @@ class CharacterMining : public engine::Component {
   engine::Connection touch_;
   engine::ScopedConnection war_;
   engine::ScopedConnection holding_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -228,13 +228,10 @@ void CharacterMotor::RecoverFromFall() {
 
 void CharacterMotor::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<CharacterMotor>("CharacterMotor")
-      .Field("graphics", &CharacterMotor::graphics)
-      .Field("_moveSpeed", &CharacterMotor::_moveSpeed)
-      .Field("rotationSpeed", &CharacterMotor::rotationSpeed)
-      .Field("footdatas", &CharacterMotor::footdatas)
-      .Field("groundMask", &CharacterMotor::groundMask)
-      .Field("stateSwapEvent", &CharacterMotor::stateSwapEvent)
-      .Field("radius", &CharacterMotor::radius)
+      .Fields("graphics", &CharacterMotor::graphics, "_moveSpeed", &CharacterMotor::_moveSpeed, "rotationSpeed",
+              &CharacterMotor::rotationSpeed, "footdatas", &CharacterMotor::footdatas, "groundMask",
+              &CharacterMotor::groundMask, "stateSwapEvent", &CharacterMotor::stateSwapEvent, "radius",
+              &CharacterMotor::radius)
       .Field("stayOnGroundStep", &CharacterMotor::stayOnGroundStep, engine::Range(1, 90))
       .Field("stayOnGroundMaxAngle", &CharacterMotor::stayOnGroundMaxAngle, engine::Range(0, 180));
 }

@@ -26,7 +26,6 @@ class Scriptable_FootingState;
 
 class CharacterMotor : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kRecoveryDepth = -10.f;   // below this height the character is put back
   static constexpr float kRecoveryHeight = 8.f;    // where it reappears, and how far toward the origin
   static constexpr float kAnimSpeedRate = 2.5f;    // "Speed" units per second the animation eases at
@@ -95,6 +94,9 @@ class CharacterMotor : public engine::Component {
   std::vector<FootStateData> stateData_;  // footdatas without repeated footings, in order
   float probeHitHeight_ = 0.f;            // where the last ground probe hit, when it did
   bool probeHit_ = false;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

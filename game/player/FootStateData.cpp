@@ -9,15 +9,10 @@ namespace game {
 
 void FootStateData::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<FootStateData>("FootStateData")
-      .Field("Type", &FootStateData::Type)
-      .Field("SpeedMulti", &FootStateData::SpeedMulti)
-      .Field("ColliderTag", &FootStateData::ColliderTag)
-      .Field("AnimfootingIndex", &FootStateData::AnimfootingIndex)
-      .Field("IsKinematic", &FootStateData::IsKinematic)
-      .Field("DesiredHeight", &FootStateData::DesiredHeight)
-      .Field("ChangePS", &FootStateData::ChangePS)
-      .Field("ActivePS", &FootStateData::ActivePS)
-      .Field("trail", &FootStateData::trail);
+      .Fields("Type", &FootStateData::Type, "SpeedMulti", &FootStateData::SpeedMulti, "ColliderTag",
+              &FootStateData::ColliderTag, "AnimfootingIndex", &FootStateData::AnimfootingIndex, "IsKinematic",
+              &FootStateData::IsKinematic, "DesiredHeight", &FootStateData::DesiredHeight, "ChangePS",
+              &FootStateData::ChangePS, "ActivePS", &FootStateData::ActivePS, "trail", &FootStateData::trail);
 }
 
 }  // namespace game

@@ -17,7 +17,6 @@ namespace game {
 class ParticlePool;
 
 struct FootStateData {
-  static void RegisterClass(engine::ClassRegistry& registry);
   FootingState Type = FootingState::Ground;
   float SpeedMulti = 1.f;        // multiplier of the base move speed on this footing
   std::string ColliderTag;       // tag of the colliders that make this footing
@@ -27,6 +26,8 @@ struct FootStateData {
   engine::Ref<ParticlePool> ChangePS;          // template played once where the footing starts
   engine::Ref<engine::ParticleSystem> ActivePS;  // on the character, running while on this footing
   engine::Ref<engine::TrailRenderer> trail;      // on the character, emitting while on this footing
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -15,11 +15,12 @@ namespace game {
 
 class FootStepManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   std::vector<engine::Ref<engine::ParticleSystem>> footPs;  // one per foot
 
   // Plays footPs[footIndex] with its children; an index without a system does nothing.
   void FootReach(int footIndex);
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

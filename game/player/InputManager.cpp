@@ -66,11 +66,9 @@ void InputManager::Update() {
 
 void InputManager::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<InputManager>("InputManager")
-      .Field("_dragMin", &InputManager::_dragMin)
-      .Field("_dragMax", &InputManager::_dragMax)
-      .Field("_freeMove", &InputManager::_freeMove)
-      .Field("_distanceSensitive", &InputManager::_distanceSensitive)
-      .Field("_handleFollowSpeed", &InputManager::_handleFollowSpeed);
+      .Fields("_dragMin", &InputManager::_dragMin, "_dragMax", &InputManager::_dragMax, "_freeMove",
+              &InputManager::_freeMove, "_distanceSensitive", &InputManager::_distanceSensitive, "_handleFollowSpeed",
+              &InputManager::_handleFollowSpeed);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@ namespace game {
 
 class InputManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   float _dragMin = 0.02f;   // dead-zone radius, fraction of the shorter screen side
   float _dragMax = 0.1f;    // maximum drag radius, fraction of the shorter screen side
   bool _freeMove = false;   // the centre follows a finger beyond the maximum radius
@@ -32,6 +31,8 @@ class InputManager : public engine::Component {
 
   void Awake() override;
   void Update() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -15,7 +15,6 @@ namespace game {
 
 class InputProvider : public engine::DataAsset {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<InputManager> _managerTemplate;  // content: the template the manager is copied from
   engine::Ref<InputManager> _cachedInputManager;
 
@@ -27,6 +26,8 @@ class InputProvider : public engine::DataAsset {
   // disconnecting the returned connection removes it.
   engine::Connection OnTouch(std::function<void(bool)> handler);
   engine::Connection OnDrag(std::function<void(engine::Vec3, float)> handler);
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

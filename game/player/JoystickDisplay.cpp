@@ -50,9 +50,8 @@ void JoystickDisplay::LateUpdate() {
 
 void JoystickDisplay::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<JoystickDisplay>("JoystickDisplay")
-      .Field("inputProvider", &JoystickDisplay::inputProvider)
-      .Field("background", &JoystickDisplay::background)
-      .Field("handle", &JoystickDisplay::handle);
+      .Fields("inputProvider", &JoystickDisplay::inputProvider, "background", &JoystickDisplay::background, "handle",
+              &JoystickDisplay::handle);
 }
 
 }  // namespace game

@@ -16,12 +16,13 @@ class InputProvider;
 
 class JoystickDisplay : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<InputProvider> inputProvider;
   engine::Ref<engine::RectTransform> background;  // the ring, a child anchored at this element's centre
   engine::Ref<engine::RectTransform> handle;      // the knob, a child anchored at this element's centre
 
   void LateUpdate() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -18,19 +18,9 @@
 namespace game {
 
 void RegisterPlayerClasses(engine::ClassRegistry& registry) {
-  InputManager::RegisterClass(registry);
-  InputProvider::RegisterClass(registry);
-  TestRide::RegisterClass(registry);
-  JoystickDisplay::RegisterClass(registry);
-  CharAnimCallback::RegisterClass(registry);
-  FootStepManager::RegisterClass(registry);
-  FootStateData::RegisterClass(registry);
-  CharacterMotor::RegisterClass(registry);
-  PlayerController::RegisterClass(registry);
-  ToolData::RegisterClass(registry);
-  PlayerToolManager::RegisterClass(registry);
-  CharacterMining::RegisterClass(registry);
-  ToolNotif::RegisterClass(registry);
+  engine::RegisterClasses<InputManager, InputProvider, TestRide, JoystickDisplay, CharAnimCallback, FootStepManager,
+                          FootStateData, CharacterMotor, PlayerController, ToolData, PlayerToolManager, CharacterMining,
+                          ToolNotif>(registry);
 }
 
 }  // namespace game

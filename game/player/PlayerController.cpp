@@ -61,10 +61,8 @@ std::function<engine::Vec3()> PlayerController::CamlookPos() {
 
 void PlayerController::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<PlayerController>("PlayerController")
-      .Field("inputProvider", &PlayerController::inputProvider)
-      .Field("playerTransform", &PlayerController::playerTransform)
-      .Field("motor", &PlayerController::motor)
-      .Field("boostDirection", &PlayerController::boostDirection);
+      .Fields("inputProvider", &PlayerController::inputProvider, "playerTransform", &PlayerController::playerTransform,
+              "motor", &PlayerController::motor, "boostDirection", &PlayerController::boostDirection);
 }
 
 }  // namespace game

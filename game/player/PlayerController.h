@@ -17,7 +17,6 @@ class ScriptableTransform;
 
 class PlayerController : public engine::Component, public ICameraTarget {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<InputProvider> inputProvider;
   engine::Ref<ScriptableTransform> playerTransform;
   engine::Ref<CharacterMotor> motor;  // found on the same object
@@ -44,6 +43,9 @@ class PlayerController : public engine::Component, public ICameraTarget {
   engine::Connection drag_;
   engine::Connection panelShown_;
   engine::Connection panelsHidden_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -86,10 +86,8 @@ void PlayerToolManager::OnDestroy() {
 
 void PlayerToolManager::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<PlayerToolManager>("PlayerToolManager")
-      .Field("rawdata", &PlayerToolManager::rawdata)
-      .Field("defaultTool", &PlayerToolManager::defaultTool)
-      .Field("isHolding", &PlayerToolManager::isHolding)
-      .Field("anim", &PlayerToolManager::anim)
+      .Fields("rawdata", &PlayerToolManager::rawdata, "defaultTool", &PlayerToolManager::defaultTool, "isHolding",
+              &PlayerToolManager::isHolding, "anim", &PlayerToolManager::anim)
       .Operation("DeactiveTools", &PlayerToolManager::DeactiveTools);
 }
 

@@ -24,7 +24,6 @@ class ScriptableBool;
 
 class PlayerToolManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* Key = "playerTools_";
   static constexpr const char* kMineParameter = "Mine";  // the animation bool of the mining loop
 
@@ -66,6 +65,9 @@ class PlayerToolManager : public engine::Component {
 
  private:
   engine::ScopedConnection holding_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

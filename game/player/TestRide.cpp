@@ -21,9 +21,7 @@ void TestRide::Update() {
 }
 
 void TestRide::RegisterClass(engine::ClassRegistry& registry) {
-  registry.Register<TestRide>("TestRide")
-      .Field("Speed", &TestRide::Speed)
-      .Field("inputProvider", &TestRide::inputProvider);
+  registry.Register<TestRide>("TestRide").Fields("Speed", &TestRide::Speed, "inputProvider", &TestRide::inputProvider);
 }
 
 }  // namespace game

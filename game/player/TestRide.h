@@ -13,7 +13,6 @@ class InputProvider;
 
 class TestRide : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   float Speed = 5.f;  // units per second at full strength
   engine::Ref<InputProvider> inputProvider;
   engine::Vec3 MovementDirection{0.f};
@@ -23,6 +22,9 @@ class TestRide : public engine::Component {
  private:
   bool subscribed_ = false;
   engine::ConnectionSet connections_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -8,11 +8,8 @@ namespace game {
 
 void ToolData::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ToolData>("ToolData")
-      .Field("Type", &ToolData::Type)
-      .Field("ToolDmg", &ToolData::ToolDmg)
-      .Field("Hit_ps", &ToolData::Hit_ps)
-      .Field("Trail", &ToolData::Trail)
-      .Field("ToolObject", &ToolData::ToolObject);
+      .Fields("Type", &ToolData::Type, "ToolDmg", &ToolData::ToolDmg, "Hit_ps", &ToolData::Hit_ps, "Trail",
+              &ToolData::Trail, "ToolObject", &ToolData::ToolObject);
 }
 
 }  // namespace game

@@ -17,12 +17,13 @@ namespace game {
 class ParticlePool;
 
 struct ToolData {
-  static void RegisterClass(engine::ClassRegistry& registry);
   DestrcutionType Type = DestrcutionType::Chop;
   ScriptableProperty<int> ToolDmg;              // damage per swing, read at each hit
   engine::Ref<ParticlePool> Hit_ps;             // hit effect template; may be absent
   engine::Ref<engine::TrailRenderer> Trail;     // the swing trail; the hit effect plays where it is
   engine::Ref<engine::Object> ToolObject;       // the model in the hand
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

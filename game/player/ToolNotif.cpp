@@ -24,8 +24,7 @@ void ToolNotif::Close() {
 
 void ToolNotif::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ToolNotif>("ToolNotif")
-      .Field("tool_icon", &ToolNotif::tool_icon)
-      .Field("icons", &ToolNotif::icons)
+      .Fields("tool_icon", &ToolNotif::tool_icon, "icons", &ToolNotif::icons)
       .Operation("Close", &ToolNotif::Close);
 }
 

@@ -19,7 +19,6 @@ namespace game {
 
 class ToolNotif : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kClose = "Close";                // the scheduled close's name
   static constexpr const char* kCloseClip = "ToolNotif_Close";
 
@@ -34,6 +33,8 @@ class ToolNotif : public engine::Component {
   void Close();
 
   void Awake() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

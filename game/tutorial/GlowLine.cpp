@@ -76,8 +76,7 @@ engine::Vec4 GlowLine::ScreenBound(const engine::MeshBounds& bounds) const {
 
 void GlowLine::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<GlowLine>("GlowLine")
-      .Field("IncludeChildren", &GlowLine::IncludeChildren)
-      .Field("Duration", &GlowLine::Duration)
+      .Fields("IncludeChildren", &GlowLine::IncludeChildren, "Duration", &GlowLine::Duration)
       .Operation("Glow", &GlowLine::Glow);
 }
 

@@ -17,7 +17,6 @@ namespace game {
 
 class GlowLine : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kMaterialPath = "GlowLine";
   static constexpr const char* kScreenBound = "_ScreenBound";  // left, right, bottom, top (viewport)
   static constexpr const char* kGlowTex = "_GlowTex";
@@ -46,6 +45,9 @@ class GlowLine : public engine::Component {
   engine::Vec4 ScreenBound(const engine::MeshBounds& bounds) const;
 
   std::unique_ptr<engine::Material> glowmat_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

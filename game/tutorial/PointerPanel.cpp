@@ -78,12 +78,9 @@ void PointerPanel::Follow(engine::Vec3 target) {
 void PointerPanel::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<PointerPanel>("PointerPanel")
       .Base<GameUIPanel>()
-      .Field("player", &PointerPanel::player)
-      .Field("pointerArea", &PointerPanel::pointerArea)
-      .Field("pointer", &PointerPanel::pointer)
-      .Field("PointerGraphics", &PointerPanel::PointerGraphics)
-      .Field("limitDistance", &PointerPanel::limitDistance)
-      .Field("offset", &PointerPanel::offset)
+      .Fields("player", &PointerPanel::player, "pointerArea", &PointerPanel::pointerArea, "pointer",
+              &PointerPanel::pointer, "PointerGraphics", &PointerPanel::PointerGraphics, "limitDistance",
+              &PointerPanel::limitDistance, "offset", &PointerPanel::offset)
       .Operation("PointerPopDown", [](PointerPanel&) { PointerPanel::PointerPopDown(); });
 }
 

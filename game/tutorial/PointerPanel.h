@@ -14,7 +14,6 @@ namespace game {
 
 class PointerPanel : public GameUIPanel {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The panel of the scene, set when it is created; empty while there is none.
   static inline engine::Ref<PointerPanel> instance;
 
@@ -54,6 +53,9 @@ class PointerPanel : public GameUIPanel {
 
  private:
   void Follow(engine::Vec3 target);
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -7,8 +7,7 @@
 namespace game {
 
 void RegisterTutorialClasses(engine::ClassRegistry& registry) {
-  PointerPanel::RegisterClass(registry);
-  GlowLine::RegisterClass(registry);
+  engine::RegisterClasses<PointerPanel, GlowLine>(registry);
 }
 
 }  // namespace game

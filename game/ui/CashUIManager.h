@@ -10,13 +10,15 @@ namespace game {
 
 class CashUIManager : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Text> amountTxt;
 
   void Start() override;
 
  private:
   void Show(int amount);
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

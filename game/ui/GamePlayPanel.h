@@ -9,7 +9,6 @@ namespace game {
 
 class GamePlayPanel : public GameUIPanel {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // A popup, so that the joystick and camera moves stay on while the in-game screen is up.
   bool IsPopup() const override { return true; }
 
@@ -21,6 +20,9 @@ class GamePlayPanel : public GameUIPanel {
 
  private:
   engine::ScopedConnection gameStart_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -42,8 +42,7 @@ void GameUIPanel::OnDestroy() {
 
 void GameUIPanel::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<GameUIPanel>("GameUIPanel")
-      .Field("content", &GameUIPanel::content)
-      .Field("showOnStart", &GameUIPanel::showOnStart)
+      .Fields("content", &GameUIPanel::content, "showOnStart", &GameUIPanel::showOnStart)
       .Operation("Show", [](GameUIPanel& p) { p.Show(); })
       .Operation("Hide", [](GameUIPanel& p) { p.Hide(); });
 }

@@ -11,7 +11,6 @@ namespace game {
 
 class GameUIPanel : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The object switched on while the panel is shown.
   engine::Ref<engine::Object> content;
   // Shows the panel on the scene's first frame, once every first-frame call of that frame has run.
@@ -38,6 +37,9 @@ class GameUIPanel : public engine::Component {
 
  private:
   bool isActive_ = false;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -22,9 +22,8 @@ void MuteBtn::ShowState() {
 
 void MuteBtn::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<MuteBtn>("MuteBtn")
-      .Field("muteImage", &MuteBtn::muteImage)
-      .Field("muteSprite", &MuteBtn::muteSprite)
-      .Field("unMuteSprite", &MuteBtn::unMuteSprite)
+      .Fields("muteImage", &MuteBtn::muteImage, "muteSprite", &MuteBtn::muteSprite, "unMuteSprite",
+              &MuteBtn::unMuteSprite)
       .Operation("OnClick", &MuteBtn::OnClick);
 }
 

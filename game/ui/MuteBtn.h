@@ -12,7 +12,6 @@ namespace game {
 
 class MuteBtn : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Image> muteImage;
   // Sprite names shown while muted and while not.
   std::string muteSprite;
@@ -25,6 +24,9 @@ class MuteBtn : public engine::Component {
 
  private:
   void ShowState();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@ namespace game {
 
 class PanelEvent : public engine::DataAsset {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // One callback each, or empty; registering replaces the previous one.
   std::function<void()> showListener;
   std::function<void()> hideListener;
@@ -24,6 +23,8 @@ class PanelEvent : public engine::DataAsset {
   void UnregisterShowListener() { showListener = nullptr; }
   void UnregisterHideListener() { hideListener = nullptr; }
   void Clear();
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

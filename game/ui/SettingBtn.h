@@ -10,7 +10,6 @@ namespace game {
 
 class SettingBtn : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // The drawer.
   engine::Ref<engine::Object> content;
 
@@ -18,6 +17,8 @@ class SettingBtn : public engine::Component {
   void OnClick();
 
   void Start() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

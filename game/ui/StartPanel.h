@@ -8,13 +8,15 @@ namespace game {
 
 class StartPanel : public GameUIPanel {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Bound to the start screen's tap area: hides the panel, then raises GameStartEvent.
   void TapToStart();
 
  protected:
   void OnShow() override {}
   void OnHide() override {}
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -58,9 +58,7 @@ void TextPopup::ShowAmount() {
 void TextPopup::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<TextPopup>("TextPopup")
       .Base<PooledBehaviour>()
-      .Field("Amount_txt", &TextPopup::Amount_txt)
-      .Field("Prefix", &TextPopup::Prefix)
-      .Field("AnimPrefix", &TextPopup::AnimPrefix)
+      .Fields("Amount_txt", &TextPopup::Amount_txt, "Prefix", &TextPopup::Prefix, "AnimPrefix", &TextPopup::AnimPrefix)
       .Operation("AddMoney", &TextPopup::AddMoney)
       .Operation("Deactive", &TextPopup::Deactive);
 }

@@ -16,7 +16,6 @@ namespace game {
 
 class TextPopup : public PooledBehaviour {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kFadeStartDelay = 0.4f;  // seconds from creation to the first fade timer
   static constexpr const char* kBounceClip = "Bounce";
   static constexpr const char* kLeaveClip = "Go";
@@ -46,6 +45,9 @@ class TextPopup : public PooledBehaviour {
   void StartFade();
   void Fade();
   void ShowAmount();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

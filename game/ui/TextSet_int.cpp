@@ -21,9 +21,7 @@ void TextSet_int::Show(int value) {
 }
 
 void TextSet_int::RegisterClass(engine::ClassRegistry& registry) {
-  registry.Register<TextSet_int>("TextSet_int")
-      .Field("target", &TextSet_int::target)
-      .Field("offset", &TextSet_int::offset);
+  registry.Register<TextSet_int>("TextSet_int").Fields("target", &TextSet_int::target, "offset", &TextSet_int::offset);
 }
 
 }  // namespace game

@@ -12,7 +12,6 @@ namespace game {
 
 class TextSet_int : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ScriptableInt> target;
   int offset = 0;  // added before display
   // The label on the same object, found on the first frame.
@@ -25,6 +24,9 @@ class TextSet_int : public engine::Component {
   void Show(int value);
 
   engine::ScopedConnection listening_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

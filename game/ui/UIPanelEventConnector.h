@@ -11,7 +11,6 @@ namespace game {
 
 class UIPanelEventConnector : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<PanelEvent> panelEvent;
   // The panel on this object, found when the component is created.
   engine::Ref<GameUIPanel> uiPanel;
@@ -23,6 +22,9 @@ class UIPanelEventConnector : public engine::Component {
 
  private:
   void Disconnect();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -17,18 +17,8 @@
 namespace game {
 
 void RegisterUiClasses(engine::ClassRegistry& registry) {
-  GameUIPanel::RegisterClass(registry);
-  StartPanel::RegisterClass(registry);
-  GamePlayPanel::RegisterClass(registry);
-  UpgradePanel::RegisterClass(registry);
-  PanelEvent::RegisterClass(registry);
-  UIPanelEventConnector::RegisterClass(registry);
-  CashUIManager::RegisterClass(registry);
-  TextSet_int::RegisterClass(registry);
-  VisualUpgrade::RegisterClass(registry);
-  MuteBtn::RegisterClass(registry);
-  SettingBtn::RegisterClass(registry);
-  TextPopup::RegisterClass(registry);
+  engine::RegisterClasses<GameUIPanel, StartPanel, GamePlayPanel, UpgradePanel, PanelEvent, UIPanelEventConnector,
+                          CashUIManager, TextSet_int, VisualUpgrade, MuteBtn, SettingBtn, TextPopup>(registry);
 }
 
 }  // namespace game

@@ -7,12 +7,12 @@
 namespace game {
 
 class UpgradePanel : public GameUIPanelSingletone<UpgradePanel> {
- public:
-  static void RegisterClass(engine::ClassRegistry& registry);
-
  protected:
   void OnShow() override {}
   void OnHide() override {}
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

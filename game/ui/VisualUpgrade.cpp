@@ -19,8 +19,7 @@ void VisualUpgrade::Apply(int L) {
 
 void VisualUpgrade::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<VisualUpgrade>("VisualUpgrade")
-      .Field("level", &VisualUpgrade::level)
-      .Field("upgradeObjects", &VisualUpgrade::upgradeObjects);
+      .Fields("level", &VisualUpgrade::level, "upgradeObjects", &VisualUpgrade::upgradeObjects);
 }
 
 }  // namespace game

@@ -14,7 +14,6 @@ namespace game {
 
 class VisualUpgrade : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ScriptableInt> level;
   // In level order; level 0 shows the first.
   std::vector<engine::Ref<engine::Object>> upgradeObjects;
@@ -26,6 +25,9 @@ class VisualUpgrade : public engine::Component {
   void Apply(int L);
 
   engine::ScopedConnection listening_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -80,10 +80,8 @@ void Building::OnNPCReach() {
 
 void Building::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Building>("Building")
-      .Field("buildingKey", &Building::buildingKey)
-      .Field("content", &Building::content)
-      .Field("targetNPC", &Building::targetNPC)
-      .Field("targetCage", &Building::targetCage)
+      .Fields("buildingKey", &Building::buildingKey, "content", &Building::content, "targetNPC", &Building::targetNPC,
+              "targetCage", &Building::targetCage)
       .Operation("Focus", &Building::Focus);
 }
 

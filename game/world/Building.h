@@ -22,7 +22,6 @@ class NPC;
 
 class Building : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr float kFocusDelay = 2.f;     // seconds after the character arrives
   static constexpr float kFocusDuration = 2.5f;  // seconds the camera stays on the building
 
@@ -48,6 +47,9 @@ class Building : public engine::Component {
  private:
   void OnUnlock();
   void OnNPCReach();
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

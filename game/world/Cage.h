@@ -11,7 +11,6 @@ namespace game {
 
 class Cage : public CapturedItem {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   std::function<void()> unlockEvent;  // the building's handler
   bool isactive = true;               // false once a building armed the cage
 
@@ -22,6 +21,9 @@ class Cage : public CapturedItem {
 
  protected:
   bool isUnlocked() const override { return isactive; }
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

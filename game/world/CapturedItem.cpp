@@ -120,15 +120,10 @@ void CapturedItem::SetAlpha(float alpha) {
 
 void CapturedItem::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<CapturedItem>("CapturedItem")
-      .Field("zone", &CapturedItem::zone)
-      .Field("renderers", &CapturedItem::renderers)
-      .Field("maxAlpha", &CapturedItem::maxAlpha)
-      .Field("focus", &CapturedItem::focus)
-      .Field("glowCurve", &CapturedItem::glowCurve)
-      .Field("deactivePS", &CapturedItem::deactivePS)
-      .Field("notif", &CapturedItem::notif)
-      .Field("activatePs", &CapturedItem::activatePs)
-      .Field("anim", &CapturedItem::anim)
+      .Fields("zone", &CapturedItem::zone, "renderers", &CapturedItem::renderers, "maxAlpha", &CapturedItem::maxAlpha,
+              "focus", &CapturedItem::focus, "glowCurve", &CapturedItem::glowCurve, "deactivePS",
+              &CapturedItem::deactivePS, "notif", &CapturedItem::notif, "activatePs", &CapturedItem::activatePs, "anim",
+              &CapturedItem::anim)
       .Operation("Activate", &CapturedItem::Activate)
       .Operation("Unlock", &CapturedItem::Unlock);
 }

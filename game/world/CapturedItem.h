@@ -33,7 +33,6 @@ enum class CaptureState { Captured, Released, Unlocked };
 
 class CapturedItem : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kSilhouettePath = "Materials/ItemSilhouatte";
   static constexpr float kFadeDuration = 0.5f;  // seconds of the silhouette's fade on release
 
@@ -79,6 +78,9 @@ class CapturedItem : public engine::Component {
   void SetAlpha(float alpha);
 
   CaptureState state_ = CaptureState::Captured;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

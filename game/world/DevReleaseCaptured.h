@@ -9,11 +9,12 @@ namespace game {
 
 class DevReleaseCaptured : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   // Activates every active captured item that is still captured.
   void ReleaseAll();
 
   void Update() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

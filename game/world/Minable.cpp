@@ -137,19 +137,11 @@ void Minable::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Minable>("Minable")
       .Field("MaxHealth", &Minable::MaxHealth, engine::AtLeast(1))
       .Field("DropCount", &Minable::DropCount, engine::AtLeast(1))
-      .Field("dropRadius", &Minable::dropRadius)
-      .Field("respawnDuration", &Minable::respawnDuration)
-      .Field("toolType", &Minable::toolType)
-      .Field("graphicLevels", &Minable::graphicLevels)
-      .Field("leftOver", &Minable::leftOver)
-      .Field("combined", &Minable::combined)
-      .Field("targetDrop", &Minable::targetDrop)
-      .Field("break_ps", &Minable::break_ps)
-      .Field("breakPs_offset", &Minable::breakPs_offset)
-      .Field("Break_sfx", &Minable::Break_sfx)
-      .Field("timer_anim", &Minable::timer_anim)
-      .Field("image_fill", &Minable::image_fill)
-      .Field("popup", &Minable::popup)
+      .Fields("dropRadius", &Minable::dropRadius, "respawnDuration", &Minable::respawnDuration, "toolType",
+              &Minable::toolType, "graphicLevels", &Minable::graphicLevels, "leftOver", &Minable::leftOver, "combined",
+              &Minable::combined, "targetDrop", &Minable::targetDrop, "break_ps", &Minable::break_ps, "breakPs_offset",
+              &Minable::breakPs_offset, "Break_sfx", &Minable::Break_sfx, "timer_anim", &Minable::timer_anim,
+              "image_fill", &Minable::image_fill, "popup", &Minable::popup)
       .Operation("Respawn", &Minable::Respawn);
 }
 

@@ -30,7 +30,6 @@ class PickupItem;
 
 class Minable : public engine::Component, public IDestructable {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kRespawn = "Respawn";                 // the scheduled respawn's name
   static constexpr const char* kRespawnClip = "Minable_Respawn";     // played on respawn and on destruction
 
@@ -86,6 +85,9 @@ class Minable : public engine::Component, public IDestructable {
   engine::Sequence RespawnCountdown(float duration);
 
   engine::SequenceHandle countdown_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -66,10 +66,8 @@ void NPC::Look(engine::Vec3 direction) {
 
 void NPC::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<NPC>("NPC")
-      .Field("graphic", &NPC::graphic)
-      .Field("moveSpeed", &NPC::moveSpeed)
-      .Field("rotationSpeed", &NPC::rotationSpeed)
-      .Field("anim", &NPC::anim)
+      .Fields("graphic", &NPC::graphic, "moveSpeed", &NPC::moveSpeed, "rotationSpeed", &NPC::rotationSpeed, "anim",
+              &NPC::anim)
       .Operation("CageNPC", &NPC::CageNPC);
 }
 

@@ -20,7 +20,6 @@ namespace game {
 
 class NPC : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kStateParameter = "State";
   static constexpr int kCaged = 0, kStanding = 1, kWalking = 2;
 
@@ -44,6 +43,9 @@ class NPC : public engine::Component {
   void Look(engine::Vec3 direction);
 
   engine::SequenceHandle walk_;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

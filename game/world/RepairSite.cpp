@@ -62,11 +62,8 @@ void RepairSite::ShowFinished(bool finished) {
 
 void RepairSite::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<RepairSite>("RepairSite")
-      .Field("collector", &RepairSite::collector)
-      .Field("Resources", &RepairSite::Resources)
-      .Field("station", &RepairSite::station)
-      .Field("finishedLook", &RepairSite::finishedLook)
-      .Field("finishPs", &RepairSite::finishPs);
+      .Fields("collector", &RepairSite::collector, "Resources", &RepairSite::Resources, "station", &RepairSite::station,
+              "finishedLook", &RepairSite::finishedLook, "finishPs", &RepairSite::finishPs);
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@ class ResourceCollector;
 
 class RepairSite : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<ResourceCollector> collector;
   std::vector<UnlockResource> Resources;      // the whole requirement
   engine::Ref<engine::Object> station;        // shown while things are missing (the collector and its display)
@@ -42,6 +41,9 @@ class RepairSite : public engine::Component {
   void ShowFinished(bool finished);
 
   bool finished_ = false;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace game {
 
 class ToolUnlock : public CapturedItem {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   static constexpr const char* kGetClip = "toolUnlock_Get";
   static constexpr float kVanishDelay = 1.f;  // seconds between collecting and glowing away
 
@@ -19,6 +18,9 @@ class ToolUnlock : public CapturedItem {
 
  protected:
   bool isUnlocked() const override;
+
+ public:
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

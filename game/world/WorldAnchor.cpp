@@ -20,9 +20,7 @@ void WorldAnchor::LateUpdate() {
 }
 
 void WorldAnchor::RegisterClass(engine::ClassRegistry& registry) {
-  registry.Register<WorldAnchor>("WorldAnchor")
-      .Field("target", &WorldAnchor::target)
-      .Field("offset", &WorldAnchor::offset);
+  registry.Register<WorldAnchor>("WorldAnchor").Fields("target", &WorldAnchor::target, "offset", &WorldAnchor::offset);
 }
 
 }  // namespace game

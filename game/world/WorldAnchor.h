@@ -15,11 +15,12 @@ namespace game {
 
 class WorldAnchor : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Object> target;  // the followed object
   engine::Vec3 offset{0.f};            // added to its position, world units
 
   void LateUpdate() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game

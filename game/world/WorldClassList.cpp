@@ -15,16 +15,8 @@
 namespace game {
 
 void RegisterWorldClasses(engine::ClassRegistry& registry) {
-  Minable::RegisterClass(registry);
-  WorldImage::RegisterClass(registry);
-  CapturedItem::RegisterClass(registry);
-  ToolUnlock::RegisterClass(registry);
-  Cage::RegisterClass(registry);
-  NPC::RegisterClass(registry);
-  Building::RegisterClass(registry);
-  RepairSite::RegisterClass(registry);
-  DevReleaseCaptured::RegisterClass(registry);
-  WorldAnchor::RegisterClass(registry);
+  engine::RegisterClasses<Minable, WorldImage, CapturedItem, ToolUnlock, Cage, NPC, Building, RepairSite,
+                          DevReleaseCaptured, WorldAnchor>(registry);
 }
 
 }  // namespace game

@@ -16,12 +16,13 @@ namespace game {
 
 class WorldImage : public engine::Component {
  public:
-  static void RegisterClass(engine::ClassRegistry& registry);
   engine::Ref<engine::Image> image;  // found on the same object when left empty
   engine::Vec2 size{0.6f, 0.6f};     // width and height, world units
 
   void Awake() override;
   void LateUpdate() override;
+
+  static void RegisterClass(engine::ClassRegistry& registry);
 };
 
 }  // namespace game
