@@ -9,7 +9,7 @@
 #include "app/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/ContentLoader.h"
+#include "engine/assets/Content.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"

@@ -9,8 +9,8 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/ContentLoader.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/framework/PooledBehaviour.h"

@@ -1,7 +1,7 @@
 #include "game/player/InputProvider.h"
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"

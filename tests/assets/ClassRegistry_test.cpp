@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/assets/ContentLoader.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "game/GameClassList.h"
 #include "support/FrameworkFixture.h"

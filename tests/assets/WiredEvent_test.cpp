@@ -9,8 +9,8 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/ContentError.h"
-#include "engine/assets/Copy.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/LoadContext.h"
 #include "support/FrameworkFixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "camera/CameraRigFixture.h"
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/ContentLoader.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "game/GameClassList.h"

@@ -8,7 +8,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/ContentLoader.h"
+#include "engine/assets/Content.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "game/GameClassList.h"
 #include "game/feedback/AudioManager.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/assets/ContentLoader.h"
+#include "engine/assets/Content.h"
 #include "engine/ui/SpriteLibrary.h"
 #include "game/items/PickupItem_Currency.h"
 #include "support/ContentParts.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"

@@ -8,7 +8,7 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"

@@ -11,7 +11,7 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/ContentLoader.h"
+#include "engine/assets/Content.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/GameClassList.h"

@@ -10,8 +10,8 @@
 
 #include "engine/anim/AnimationController.h"
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/ContentLoader.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Object.h"
 #include "game/GameClassList.h"
 #include "support/FrameworkFixture.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/ContentLoader.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameClassList.h"

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/assets/ContentLoader.h"
-#include "engine/assets/Copy.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/TrailRenderer.h"

@@ -1,4 +1,4 @@
-#include "engine/assets/Copy.h"
+#include "engine/assets/Instantiate.h"
 
 #include <stdexcept>
 #include <vector>
@@ -58,7 +58,8 @@ Object& InstantiateInto(Scene& scene, const Object& original, Object* parent) {
   // Field pointers are taken through each declaring class's view of the object, for both sides.
   for (const Pending& p : pending) {
     std::vector<void*> sources;
-    p.info->ForEachField(const_cast<Component&>(*p.original), [&](const FieldInfo&, void* src) { sources.push_back(src); });
+    p.info->ForEachField(const_cast<Component&>(*p.original),
+                         [&](const FieldInfo&, void* src) { sources.push_back(src); });
     std::size_t i = 0;
     p.info->ForEachField(*p.copy, [&](const FieldInfo& f, void* dst) { f.copy(dst, sources[i++], remap); });
   }

@@ -1,11 +1,12 @@
 // Loading content folders: every field type round-trips, copies carry overrides, bad files name
 // their file, JSON path and reason.
 
-#include "engine/assets/ContentLoader.h"
+#include "engine/assets/Content.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/assets/AssetRegistry.h"
@@ -80,7 +81,8 @@ class Clicker : public engine::Component {
 
 void RegisterTestClasses() {
   auto& r = engine::ClassRegistry::Global();
-  engine::EnumRegistry::Global().Register<Tool>("Tool", {{"Mine", Tool::Mine}, {"Chop", Tool::Chop}, {"Harvest", Tool::Harvest}});
+  engine::EnumRegistry::Global().Register<Tool>(
+      "Tool", {{"Mine", Tool::Mine}, {"Chop", Tool::Chop}, {"Harvest", Tool::Harvest}});
   r.Register<TestItem>("TestItem")
       .Field("Name", &TestItem::Name)
       .Field("requiredTool", &TestItem::requiredTool)
@@ -123,7 +125,8 @@ class ContentTest : public ::testing::Test {
   static json WoodFile() {
     return {{"class", "TestItem"},
             {"id", "items/wood"},
-            {"fields", {{"Name", "Wood"}, {"requiredTool", "Chop"}, {"takesSpace", true}, {"flight", {{"template", "Log"}}}}}};
+            {"fields",
+             {{"Name", "Wood"}, {"requiredTool", "Chop"}, {"takesSpace", true}, {"flight", {{"template", "Log"}}}}}};
   }
 
   void Write(const std::string& rel, const json& j) { WriteText(rel, j.dump(2)); }
@@ -187,13 +190,18 @@ TEST_F(ContentTest, EveryFieldTypeLoadsAndWritesBackWhatTheFileSays) {
 }
 
 TEST_F(ContentTest, CopiesInAScenePointAtTheirOwnPartsAndTakeOverrides) {
-  Write("templates/Log.json", {{"components", {{{"class", "Part"}, {"fields", {{"hp", 3}, {"head", {{"object", "Head"}}}}}}}},
-                               {"children", {{{"name", "Head"}, {"components", {{{"class", "Part"}}}}}}}});
-  Write("scenes/World.json",
-        {{"objects",
-          {{{"name", "Island"}},
-           {{"copy", "Log"}, {"name", "Log_1"}, {"parent", "Island"}, {"position", {5, 0, 0}},
-            {"overrides", {{{"component", "Part"}, {"fields", {{"hp", 9}}}}, {{"object", "Head"}, {"component", "Part"}, {"fields", {{"hp", 1}}}}}}}}}});
+  Write("templates/Log.json",
+        {{"components", {{{"class", "Part"}, {"fields", {{"hp", 3}, {"head", {{"object", "Head"}}}}}}}},
+         {"children", {{{"name", "Head"}, {"components", {{{"class", "Part"}}}}}}}});
+  Write("scenes/World.json", {{"objects",
+                               {{{"name", "Island"}},
+                                {{"copy", "Log"},
+                                 {"name", "Log_1"},
+                                 {"parent", "Island"},
+                                 {"position", {5, 0, 0}},
+                                 {"overrides",
+                                  {{{"component", "Part"}, {"fields", {{"hp", 9}}}},
+                                   {{"object", "Head"}, {"component", "Part"}, {"fields", {{"hp", 1}}}}}}}}}});
   auto content = Load();
   auto scene = runtime.NewScene("World", 2);
   content->BuildScene("World", *scene);
@@ -215,9 +223,11 @@ TEST_F(ContentTest, ACopyTakesComponentsAndObjectsOfItsPlaceEvenUnderItsParts) {
         {{"objects",
           {{{"copy", "Log"},
             {"name", "Log_1"},
-            {"components", {{{"class", "Part"}, {"fields", {{"hp", 4}, {"head", {{"object", "Log_1/Head/Eye/Glasses"}}}}}}}},
-            {"children", {{{"name", "Glasses"}, {"parent", "Head/Eye"}, {"components", {{{"class", "Part"}}}}},
-                          {{"name", "Tail"}}}}}}}});
+            {"components",
+             {{{"class", "Part"}, {"fields", {{"hp", 4}, {"head", {{"object", "Log_1/Head/Eye/Glasses"}}}}}}}},
+            {"children",
+             {{{"name", "Glasses"}, {"parent", "Head/Eye"}, {"components", {{{"class", "Part"}}}}},
+              {{"name", "Tail"}}}}}}}});
   auto content = Load();
   auto scene = runtime.NewScene("World", 2);
   content->BuildScene("World", *scene);
@@ -251,19 +261,39 @@ TEST_F(ContentTest, WiredEventInAFileCallsTheNamedOperationsWithTheirArguments) 
   scene->Find("Button", true)->GetComponent<Clicker>()->onClick.Invoke();
   EXPECT_EQ(scene->Find("Score", true)->GetComponent<Counter>()->total, 7);
   EXPECT_EQ(other->total, 0);
-  EXPECT_TRUE(testsupport::SameJson(engine::WriteFields(*scene->Find("Button", true)->GetComponent<Clicker>())["onClick"], onClick));
+  EXPECT_TRUE(testsupport::SameJson(
+      engine::WriteFields(*scene->Find("Button", true)->GetComponent<Clicker>())["onClick"], onClick));
 }
 
 struct BadCase {
   const char* what;
-  const char* file;     // relative to content/
-  std::string text;     // the file's text
-  const char* shown;    // file named in the message
-  const char* path;     // JSON pointer named in the message
-  const char* reason;   // part of the reason
+  const char* file;    // relative to content/
+  std::string text;    // the file's text
+  const char* shown;   // file named in the message
+  std::string path;    // JSON pointer named in the message
+  const char* reason;  // part of the reason
 };
 
 json Item(json fields) { return {{"class", "TestItem"}, {"id", "items/stone"}, {"fields", std::move(fields)}}; }
+
+// An array nested `levels` deep: [[[...]]].
+json Nested(int levels) {
+  json j = json::array();
+  for (int i = 1; i < levels; ++i) j = json::array({j});
+  return j;
+}
+
+// An object with `levels` levels of single children below it, the deepest one copying a template.
+json NestedCopies(const std::string& copied, int levels) {
+  json j = {{"copy", copied}};
+  for (int i = 0; i < levels; ++i) j = {{"name", "Level" + std::to_string(i)}, {"children", {j}}};
+  return j;
+}
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
 
 TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
   Write("templates/Log.json", {{"name", "Log"}});
@@ -271,34 +301,57 @@ TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
       {"broken JSON", "items/stone.json", "{\"class\": \"TestItem\",", "content/items/stone.json", "", "broken JSON"},
       {"unknown class", "items/stone.json", json{{"class", "Nope"}, {"id", "x"}}.dump(), "content/items/stone.json",
        "/class", "unknown class 'Nope'"},
-      {"unknown field", "items/stone.json", Item({{"Nmae", "Stone"}}).dump(), "content/items/stone.json", "/fields/Nmae",
-       "unknown field 'Nmae' of TestItem"},
+      {"unknown field", "items/stone.json", Item({{"Nmae", "Stone"}}).dump(), "content/items/stone.json",
+       "/fields/Nmae", "unknown field 'Nmae' of TestItem"},
       {"wrong type", "items/stone.json", Item({{"takesSpace", "yes"}}).dump(), "content/items/stone.json",
        "/fields/takesSpace", "expected true or false"},
       {"unknown enumeration name", "items/stone.json", Item({{"requiredTool", "Dig"}}).dump(),
        "content/items/stone.json", "/fields/requiredTool", "'Dig' is not a Tool (one of Mine, Chop, Harvest)"},
       {"dangling asset reference", "scenes/World.json",
-       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "Everything"}, {"fields", {{"item", {{"asset", "items/gold"}}}}}}}}}}}}.dump(),
+       json{{"objects",
+             {{{"name", "A"},
+               {"components", {{{"class", "Everything"}, {"fields", {{"item", {{"asset", "items/gold"}}}}}}}}}}}}
+           .dump(),
        "content/scenes/World.json", "/objects/0/components/0/fields/item/asset", "no asset 'items/gold'"},
       {"dangling object reference", "scenes/World.json",
-       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "Everything"}, {"fields", {{"other", {{"object", "Ghost"}}}}}}}}}}}}.dump(),
+       json{{"objects",
+             {{{"name", "A"},
+               {"components", {{{"class", "Everything"}, {"fields", {{"other", {{"object", "Ghost"}}}}}}}}}}}}
+           .dump(),
        "content/scenes/World.json", "/objects/0/components/0/fields/other/object", "no object 'Ghost'"},
       {"duplicate id", "items/wood2.json", json{{"class", "TestItem"}, {"id", "items/wood"}}.dump(),
        "content/items/wood2.json", "/id", "taken already by content/items/wood.json"},
-      {"template that contains itself", "templates/Loop.json",
-       json{{"children", {{{"copy", "Loop"}}}}}.dump(), "content/templates/Loop.json", "/children/0/copy",
-       "template 'Loop' contains itself"},
+      {"template that contains itself", "templates/Loop.json", json{{"children", {{{"copy", "Loop"}}}}}.dump(),
+       "content/templates/Loop.json", "/children/0/copy", "template 'Loop' contains itself"},
       {"missing scene of the build", "scenes/build.json", json{{"scenes", {"World", "Nowhere"}}}.dump(),
-       "scenes/build.json", "/scenes/1", "no scene file scenes/Nowhere.json"},
+       "content/scenes/build.json", "/scenes/1", "no scene file scenes/Nowhere.json"},
+      {"empty build list", "scenes/build.json", json{{"scenes", json::array()}}.dump(), "content/scenes/build.json",
+       "/scenes", "the build lists no scene"},
+      {"second scene of one name", "scenes/more/World.json", json{{"objects", json::array()}}.dump(),
+       "content/scenes/more/World.json", "", "a scene named 'World' is also in content/scenes/World.json"},
+      {"number too large for a double", "items/stone.json", "{\"class\": \"TestItem\",\n \"id\": 1e400}",
+       "content/items/stone.json", "", "the number 1e400 is too large at line 2, column 8"},
+      {"values nested past the limit", "items/stone.json", Item({{"Name", Nested(120)}}).dump(),
+       "content/items/stone.json", "/fields/Name" + Repeat("/0", 98), "values nest deeper than 100 levels"},
+      {"copies nested past the object limit", "templates/Tower.json", NestedCopies("Stack", 30).dump(),
+       "content/templates/Tower.json", Repeat("/children/0", 30) + "/copy", "objects nest deeper than 64 levels"},
       {"wired operation given an argument of the wrong type", "scenes/World.json",
-       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "Counter"}}, {{"class", "Clicker"}, {"fields", {{"onClick", {{{"object", "A"}, {"component", "Counter"}, {"method", "Add"}, {"argument", "five"}}}}}}}}}}}}}.dump(),
+       json{{"objects",
+             {{{"name", "A"},
+               {"components",
+                {{{"class", "Counter"}},
+                 {{"class", "Clicker"},
+                  {"fields",
+                   {{"onClick",
+                     {{{"object", "A"}, {"component", "Counter"}, {"method", "Add"}, {"argument", "five"}}}}}}}}}}}}}
+           .dump(),
        "content/scenes/World.json", "/objects/0/components/1/fields/onClick/0/argument", "expected an integer"},
       {"object under a part the copy lacks", "scenes/World.json",
        json{{"objects", {{{"copy", "Log"}, {"children", {{{"name", "Hat"}, {"parent", "Head"}}}}}}}}.dump(),
        "content/scenes/World.json", "/objects/0/children/0/parent", "the copy has no part 'Head'"},
       {"component of the wrong kind", "scenes/World.json",
-       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "TestItem"}}}}}}}}.dump(), "content/scenes/World.json",
-       "/objects/0/components/0/class", "'TestItem' is not a component class"},
+       json{{"objects", {{{"name", "A"}, {"components", {{{"class", "TestItem"}}}}}}}}.dump(),
+       "content/scenes/World.json", "/objects/0/components/0/class", "'TestItem' is not a component class"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -306,6 +359,7 @@ TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
     std::filesystem::remove_all(root());
     SetUp();
     Write("templates/Log.json", {{"name", "Log"}});
+    Write("templates/Stack.json", NestedCopies("Log", 40));
     WriteText(c.file, c.text);
     engine::AssetRegistry fresh;
     try {
@@ -314,6 +368,59 @@ TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
     } catch (const engine::ContentError& e) {
       EXPECT_EQ(e.file(), c.shown);
       EXPECT_EQ(e.jsonPath(), c.path);
+      EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Text of a template with `levels` levels of children, written without building the JSON value.
+std::string DeepChildrenText(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += R"({"name": "A", "children": [)";
+  text += R"({"name": "B"})";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  return text;
+}
+
+TEST_F(ContentTest, ContentThatWouldExhaustTheStackOrLeaveTheFolderIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string shown;
+    std::string reason;
+  };
+  const std::filesystem::path outside = dir.path() / "outside.json";
+  std::ofstream(outside) << WoodFile().dump();
+  const std::vector<Case> cases = {
+      {"20,000 nested children", [&] { WriteText("templates/Deep.json", DeepChildrenText(20000)); },
+       "content/templates/Deep.json", "values nest deeper than 100 levels"},
+      {"200,000 nested arrays in a field",
+       [&] {
+         WriteText("items/deep.json", R"({"class": "TestItem", "id": "items/deep", "fields": {"Name": )" +
+                                          std::string(200000, '[') + std::string(200000, ']') + "}}");
+       },
+       "content/items/deep.json", "values nest deeper than 100 levels"},
+      {"no build list", [&] { std::filesystem::remove(root() / "scenes" / "build.json"); }, "content/scenes/build.json",
+       "is missing"},
+      {"a link to a file outside", [&] { std::filesystem::create_symlink(outside, root() / "items" / "linked.json"); },
+       "content/items/linked.json", "outside the content folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(root());
+    SetUp();
+    Write("templates/Log.json", {{"name", "Log"}});
+    c.make();
+    engine::AssetRegistry fresh;
+    try {
+      engine::Content::Load(root(), runtime, fresh);
+      ADD_FAILURE() << "loaded without complaint";
+    } catch (const engine::ContentError& e) {
+      EXPECT_EQ(e.file(), c.shown);
       EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
     }
   }

@@ -1,13 +1,15 @@
-#include "engine/assets/ContentLoader.h"
+#include "engine/assets/Content.h"
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
-#include "engine/assets/Copy.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -55,25 +57,79 @@ class TemplateScope final : public ObjectScope {
   std::function<Object*(std::string_view)> templates_;
 };
 
+// The JSON pointer of the first value nested deeper than the limit, or nothing. Iterative: a file
+// may nest far deeper than the stack could follow.
+std::optional<std::string> TooDeep(const json& root, int limit) {
+  struct Level {
+    const json* value;
+    std::string path;
+    int depth;
+  };
+  std::vector<Level> stack{{&root, "", 1}};
+  while (!stack.empty()) {
+    Level level = std::move(stack.back());
+    stack.pop_back();
+    if (level.depth > limit) return level.path.empty() ? "/" : level.path;
+    if (level.value->is_object()) {
+      for (const auto& [key, value] : level.value->items())
+        stack.push_back({&value, level.path + "/" + key, level.depth + 1});
+    } else if (level.value->is_array()) {
+      for (std::size_t i = 0; i < level.value->size(); ++i)
+        stack.push_back({&(*level.value)[i], level.path + "/" + std::to_string(i), level.depth + 1});
+    }
+  }
+  return std::nullopt;
+}
+
+// "line 3, column 9" of a piece of text, for the errors that nlohmann gives without a place.
+std::string PlaceOf(const std::string& text, std::string_view piece) {
+  const auto at = text.find(piece);
+  if (at == std::string::npos) return "";
+  const auto lineStart = text.rfind('\n', at);
+  const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
+  const std::size_t column = at - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
+  return " at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 json ReadJsonFile(const std::filesystem::path& path, const std::string& shown) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError(shown, "", "cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
+  json j;
   try {
-    return json::parse(text.str());
+    j = json::parse(text);
   } catch (const json::parse_error& e) {
     // nlohmann's message names the line and column; keep just that part.
     std::string what = e.what();
     const auto colon = what.find(": ");
     throw ContentError(shown, "", "broken JSON: " + (colon == std::string::npos ? what : what.substr(colon + 2)));
+  } catch (const json::out_of_range& e) {
+    // A number too large for a double ("1e400"): nlohmann names the number but not its place.
+    std::string what = e.what();
+    const auto open = what.find('\''), close = what.rfind('\'');
+    const std::string number = open != std::string::npos && close > open ? what.substr(open + 1, close - open - 1) : "";
+    throw ContentError(shown, "", "the number " + number + " is too large" + PlaceOf(text, number));
   }
+  if (const auto deep = TooDeep(j, Content::kMaxJsonDepth))
+    throw ContentError(shown, *deep, "values nest deeper than " + std::to_string(Content::kMaxJsonDepth) + " levels");
+  return j;
 }
 
 void CheckKeys(const json& j, std::initializer_list<const char*> allowed, LoadContext& ctx, const char* what) {
   for (const auto& [key, value] : j.items())
     if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
       ctx.Fail(key, "unknown key '" + key + "' in " + what);
+}
+
+// Reads j[key] into out when the key is there; false when it is not.
+template <class T>
+bool ReadOptional(const json& j, const char* key, LoadContext& ctx, T& out) {
+  if (!j.contains(key)) return false;
+  LoadContext::Step step(ctx, key);
+  FieldTraits<T>::Read(out, j[key], ctx);
+  return true;
 }
 
 const ClassInfo& ComponentClass(const json& j, LoadContext& ctx) {
@@ -86,47 +142,38 @@ const ClassInfo& ComponentClass(const json& j, LoadContext& ctx) {
   return *info;
 }
 
+// What a component description and an override both set: "enabled" and "fields".
+void ReadComponentBody(Component& c, const ClassInfo& info, const json& j, LoadContext& ctx) {
+  bool enabled = true;
+  if (ReadOptional(j, "enabled", ctx, enabled)) c.SetEnabled(enabled);
+  if (!j.contains("fields")) return;
+  LoadContext::Step step(ctx, "fields");
+  ReadFields(c, info, j["fields"], ctx);
+}
+
 void ReadTransform(Object& o, const json& j, LoadContext& ctx) {
   Transform& t = o.transform();
-  if (j.contains("position")) {
-    LoadContext::Step step(ctx, "position");
-    Vec3 p;
-    FieldTraits<Vec3>::Read(p, j["position"], ctx);
-    t.SetLocalPosition(p);
+  Vec3 position;
+  if (ReadOptional(j, "position", ctx, position)) t.SetLocalPosition(position);
+  Quat rotation;
+  if (ReadOptional(j, "rotation", ctx, rotation)) t.SetLocalRotation(rotation);
+  if (!j.contains("scale")) return;
+  // One number scales evenly.
+  Vec3 scale{1.f};
+  if (j["scale"].is_number()) {
+    float k = 1.f;
+    ReadOptional(j, "scale", ctx, k);
+    scale = Vec3(k);
+  } else {
+    ReadOptional(j, "scale", ctx, scale);
   }
-  if (j.contains("rotation")) {
-    LoadContext::Step step(ctx, "rotation");
-    Quat r;
-    FieldTraits<Quat>::Read(r, j["rotation"], ctx);
-    t.SetLocalRotation(r);
-  }
-  if (j.contains("scale")) {
-    LoadContext::Step step(ctx, "scale");
-    Vec3 s{1.f};
-    if (j["scale"].is_number()) {
-      float k = 1.f;
-      FieldTraits<float>::Read(k, j["scale"], ctx);
-      s = Vec3(k);
-    } else {
-      FieldTraits<Vec3>::Read(s, j["scale"], ctx);
-    }
-    t.SetLocalScale(s);
-  }
+  t.SetLocalScale(scale);
 }
 
 void ReadObjectHeader(Object& o, const json& j, LoadContext& ctx) {
-  if (j.contains("name")) {
-    LoadContext::Step step(ctx, "name");
-    std::string n;
-    FieldTraits<std::string>::Read(n, j["name"], ctx);
-    o.SetName(n);
-  }
-  if (j.contains("tag")) {
-    LoadContext::Step step(ctx, "tag");
-    std::string tag;
-    FieldTraits<std::string>::Read(tag, j["tag"], ctx);
-    o.SetTag(tag);
-  }
+  std::string text;
+  if (ReadOptional(j, "name", ctx, text)) o.SetName(text);
+  if (ReadOptional(j, "tag", ctx, text)) o.SetTag(text);
   if (j.contains("layer")) {
     LoadContext::Step step(ctx, "layer");
     int layer = 0;
@@ -143,33 +190,45 @@ void ReadObjectHeader(Object& o, const json& j, LoadContext& ctx) {
 }
 
 void ReadActive(Object& o, const json& j, LoadContext& ctx) {
-  if (!j.contains("active")) return;
-  LoadContext::Step step(ctx, "active");
   bool active = true;
-  FieldTraits<bool>::Read(active, j["active"], ctx);
-  o.SetActive(active);
+  if (ReadOptional(j, "active", ctx, active)) o.SetActive(active);
+}
+
+// Levels of objects in a tree (1 for a lone object), walked without recursion.
+int Height(const Object& root) {
+  int height = 0;
+  std::vector<std::pair<const Object*, int>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    const auto [o, level] = stack.back();
+    stack.pop_back();
+    height = std::max(height, level);
+    for (const Object* c : o->children()) stack.emplace_back(c, level + 1);
+  }
+  return height;
 }
 
 }  // namespace
 
 // Reads object trees into a scene: inline objects with components and children, or copies of
-// templates with overrides.
+// templates with overrides. Depth counts the levels of objects above the one being read.
 class Content::Loader {
  public:
   Loader(Content& content, Scene& scene, LoadContext& ctx) : content_(content), scene_(scene), ctx_(ctx) {}
 
-  Object& ReadObject(const json& j, Object* parent) {
+  Object& ReadObject(const json& j, Object* parent, int depth = 0) {
     if (!j.is_object()) ctx_.Fail("expected an object description, found " + JsonKind(j));
-    if (j.contains("copy")) return ReadCopy(j, parent);
-    CheckKeys(j, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "parent"},
+    if (j.contains("copy")) return ReadCopy(j, parent, depth);
+    CheckKeys(j,
+              {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "parent"},
               ctx_, "an object");
     if (!j.contains("name") || !j["name"].is_string()) ctx_.Fail("an object needs a \"name\"");
+    CheckDepth(depth + 1);
     Object& o = scene_.CreateObject(j["name"].get<std::string>());
     if (parent) o.SetParent(parent, false);
     if (onRoot_ && !parent) onRoot_(o);
     ReadObjectHeader(o, j, ctx_);
     ReadComponents(o, j);
-    ReadChildren(o, j, ChildPlace::Root);
+    ReadChildren(o, j, ChildPlace::Root, depth + 1);
     ReadActive(o, j, ctx_);
     return o;
   }
@@ -180,6 +239,11 @@ class Content::Loader {
   // Where the objects of a "children" list go: under the object, or (for a copy) under the part
   // that a child's "parent" path names.
   enum class ChildPlace { Root, RootOrNamedPart };
+
+  void CheckDepth(int levels) const {
+    if (levels > kMaxObjectDepth)
+      ctx_.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels, copies included");
+  }
 
   void ReadComponents(Object& o, const json& j) {
     if (!j.contains("components")) return;
@@ -192,7 +256,7 @@ class Content::Loader {
     }
   }
 
-  void ReadChildren(Object& o, const json& j, ChildPlace place) {
+  void ReadChildren(Object& o, const json& j, ChildPlace place, int depth) {
     if (!j.contains("children")) return;
     LoadContext::Step step(ctx_, "children");
     const json& kids = j["children"];
@@ -207,7 +271,7 @@ class Content::Loader {
         under = path.empty() ? &o : o.FindChild(path);
         if (!under) ctx_.Fail("the copy has no part '" + path + "'");
       }
-      ReadObject(kids[i], under);
+      ReadObject(kids[i], under, depth);
     }
   }
 
@@ -217,19 +281,10 @@ class Content::Loader {
     const ClassInfo& info = ComponentClass(j, ctx_);
     std::unique_ptr<Trackable> made = info.create();
     Component& c = o.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
-    if (j.contains("enabled")) {
-      LoadContext::Step step(ctx_, "enabled");
-      bool enabled = true;
-      FieldTraits<bool>::Read(enabled, j["enabled"], ctx_);
-      c.SetEnabled(enabled);
-    }
-    if (j.contains("fields")) {
-      LoadContext::Step step(ctx_, "fields");
-      ReadFields(c, info, j["fields"], ctx_);
-    }
+    ReadComponentBody(c, info, j, ctx_);
   }
 
-  Object& ReadCopy(const json& j, Object* parent) {
+  Object& ReadCopy(const json& j, Object* parent, int depth) {
     CheckKeys(j,
               {"copy", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components",
                "children", "parent"},
@@ -241,6 +296,7 @@ class Content::Loader {
       ctx_.containing = true;
       original = content_.BuildTemplate(j["copy"].get<std::string>(), &ctx_);
       ctx_.containing = false;
+      CheckDepth(depth + content_.templateHeights_.at(original));
     }
     Object& o = InstantiateInto(scene_, *original, parent);
     if (onRoot_ && !parent) onRoot_(o);
@@ -257,7 +313,7 @@ class Content::Loader {
     // What the place adds to its copy: components on the copy's root, and objects under the root
     // or, with "parent", under one of the copy's parts (a tool in a model's hand).
     ReadComponents(o, j);
-    ReadChildren(o, j, ChildPlace::RootOrNamedPart);
+    ReadChildren(o, j, ChildPlace::RootOrNamedPart, depth + content_.templateHeights_.at(original));
     ReadActive(o, j, ctx_);
     return o;
   }
@@ -283,16 +339,7 @@ class Content::Loader {
         break;
       }
     if (!comp) ctx_.Fail("component", "'" + target->name() + "' has no " + cls);
-    if (j.contains("enabled")) {
-      LoadContext::Step step(ctx_, "enabled");
-      bool enabled = true;
-      FieldTraits<bool>::Read(enabled, j["enabled"], ctx_);
-      comp->SetEnabled(enabled);
-    }
-    if (j.contains("fields")) {
-      LoadContext::Step step(ctx_, "fields");
-      ReadFields(*comp, *ClassRegistry::Global().ClassOf(*comp), j["fields"], ctx_);
-    }
+    ReadComponentBody(*comp, *ClassRegistry::Global().ClassOf(*comp), j, ctx_);
   }
 
   Content& content_;
@@ -300,12 +347,19 @@ class Content::Loader {
   LoadContext& ctx_;
 };
 
-Content::Content(Runtime& runtime, AssetRegistry& assets)
-    : runtime_(runtime), assets_(assets), holder_(runtime.NewScene("Templates", -1)) {
+Content::Content(Runtime& runtime, AssetRegistry& assets, std::string folderName)
+    : runtime_(runtime),
+      assets_(assets),
+      folderName_(std::move(folderName)),
+      holder_(runtime.NewScene("Templates", -1)) {
   holder_->SetHoldsTemplates(true);
 }
 
 Content::~Content() = default;
+
+std::string Content::Shown(const std::filesystem::path& relative) const {
+  return folderName_ + "/" + relative.generic_string();
+}
 
 Object* Content::FindTemplate(std::string_view name) const {
   auto it = templates_.find(name);
@@ -326,6 +380,10 @@ Object* Content::BuildTemplate(std::string_view name, LoadContext* from) {
     if (from) from->Fail("no template '" + std::string(name) + "'");
     return nullptr;
   }
+  // Templates that copy templates are built inside each other's build; a chain past the object
+  // depth would only be refused later, after using the stack for it.
+  if (from && building_.size() >= static_cast<std::size_t>(kMaxObjectDepth))
+    from->Fail("templates copy each other more than " + std::to_string(kMaxObjectDepth) + " deep");
   building_.emplace_back(name);
   Object* root = nullptr;
   TemplateScope scope(root, [this](std::string_view n) { return FindTemplate(n); });
@@ -340,12 +398,14 @@ Object* Content::BuildTemplate(std::string_view name, LoadContext* from) {
   loader.ReadObject(tree, nullptr);
   ctx.RunDeferred();
   building_.pop_back();
+  templateHeights_[root] = Height(*root);
   return root;
 }
 
 void Content::BuildScene(std::string_view name, Scene& scene) const {
   auto file = sceneFiles_.find(name);
-  if (file == sceneFiles_.end()) throw ContentError("scenes/build.json", "", "no scene '" + std::string(name) + "'");
+  if (file == sceneFiles_.end())
+    throw ContentError(Shown("scenes/build.json"), "", "no scene '" + std::string(name) + "'");
   SceneScope scope(scene, *this);
   LoadContext ctx(file->second.file, &assets_, &scope);
   const json& j = file->second.json;
@@ -365,7 +425,9 @@ void Content::BuildScene(std::string_view name, Scene& scene) const {
       parent = scope.FindObject(list[i]["parent"].get<std::string>());
       if (!parent) ctx.Fail("no object '" + list[i]["parent"].get<std::string>() + "' before this one");
     }
-    loader.ReadObject(list[i], parent);
+    int depth = 0;
+    for (const Object* p = parent; p; p = p->parent()) ++depth;
+    loader.ReadObject(list[i], parent, depth);
   }
   ctx.RunDeferred();
 }
@@ -383,90 +445,117 @@ std::vector<SceneEntry> Content::SceneEntries() const {
   return out;
 }
 
+namespace {
+
+// The .json files of the folder in a stable order (sorted by path). A link must lead to a file
+// inside the folder: content never reads what lies outside it.
+std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& dir, const std::string& folderName) {
+  namespace fs = std::filesystem;
+  const fs::path inside = fs::weakly_canonical(dir);
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_symlink()) {
+      const fs::path target = fs::weakly_canonical(entry.path());
+      const fs::path rel = target.lexically_relative(inside);
+      if (rel.empty() || *rel.begin() == "..")
+        throw ContentError(folderName + "/" + entry.path().lexically_relative(dir).generic_string(), "",
+                           "is a link to " + target.string() + ", outside the content folder");
+    }
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
 std::unique_ptr<Content> Content::Load(const std::filesystem::path& dir, Runtime& runtime, AssetRegistry& assets) {
   namespace fs = std::filesystem;
   if (!fs::is_directory(dir)) throw ContentError(dir.string(), "", "is not a content folder");
-  std::unique_ptr<Content> content(new Content(runtime, assets));
+  const fs::path name = dir.filename().empty() ? dir.parent_path().filename() : dir.filename();
+  std::unique_ptr<Content> content(new Content(runtime, assets, name.string()));
 
-  // Files in a stable order: sorted by their path inside the folder.
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-
-  struct AssetEntry {
-    std::string file;
-    std::size_t index;  // in the file's array, or npos
-    nlohmann::json data;
-    DataAsset* asset;
-  };
-  std::vector<AssetEntry> assetEntries;
-  std::map<std::string, std::string> assetFiles;  // id -> file, for duplicate messages
-
-  for (const fs::path& path : files) {
-    const fs::path rel = fs::relative(path, dir);
-    const std::string shown = (dir.filename().empty() ? dir.parent_path().filename() : dir.filename()).string() + "/" +
-                              rel.generic_string();
-    const std::string top = rel.begin()->string();
-    json j = ReadJsonFile(path, shown);
-    if (top == "scenes") {
-      if (rel.filename() == "build.json") {
-        LoadContext ctx(shown, &assets);
-        if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
-          ctx.Fail("expected {\"scenes\": [names]}");
-        LoadContext::Step step(ctx, "scenes");
-        for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
-          LoadContext::Step at(ctx, i);
-          if (!j["scenes"][i].is_string()) ctx.Fail("expected a scene name");
-          content->buildList_.push_back(j["scenes"][i].get<std::string>());
-        }
-      } else {
-        content->sceneFiles_[rel.stem().string()] = {shown, std::move(j)};
-      }
-      continue;
-    }
-    if (top == "templates") {
-      const std::string name = rel.stem().string();
-      if (auto it = content->templateFiles_.find(name); it != content->templateFiles_.end())
-        throw ContentError(shown, "", "a template named '" + name + "' is also in " + it->second.file);
-      content->templateFiles_[name] = {shown, std::move(j)};
-      continue;
-    }
-    // Data assets: one object, or an array of them.
-    const bool many = j.is_array();
-    const std::size_t count = many ? j.size() : 1;
-    for (std::size_t i = 0; i < count; ++i) {
-      const json& a = many ? j[i] : j;
-      LoadContext ctx(shown, &assets);
-      std::optional<LoadContext::Step> at;
-      if (many) at.emplace(ctx, i);
-      if (!a.is_object()) ctx.Fail("expected a data asset {\"class\", \"id\", \"fields\"}, found " + JsonKind(a));
-      CheckKeys(a, {"class", "id", "fields"}, ctx, "a data asset");
-      if (!a.contains("class") || !a["class"].is_string()) ctx.Fail("a data asset needs a \"class\" name");
-      if (!a.contains("id") || !a["id"].is_string()) ctx.Fail("a data asset needs an \"id\" (its resource path)");
-      const std::string cls = a["class"].get<std::string>();
-      const std::string id = a["id"].get<std::string>();
-      const ClassInfo* info = ClassRegistry::Global().Find(cls);
-      if (!info) ctx.Fail("class", "unknown class '" + cls + "'");
-      if (!info->IsDataAsset()) ctx.Fail("class", "'" + cls + "' is not a data asset class");
-      if (!info->create) ctx.Fail("class", "'" + cls + "' is abstract");
-      if (auto it = assetFiles.find(id); it != assetFiles.end())
-        ctx.Fail("id", "the id '" + id + "' is taken already by " + it->second);
-      assetFiles[id] = shown;
-      std::unique_ptr<Trackable> made = info->create();
-      auto* asset = dynamic_cast<DataAsset*>(made.get());
-      if (!asset) ctx.Fail("class", "'" + cls + "' does not make a data asset");
-      made.release();
-      assets.Add(id, std::unique_ptr<DataAsset>(asset));
-      assetEntries.push_back({shown, many ? i : std::string::npos, a, asset});
-    }
+  std::vector<AssetEntry> entries;
+  for (const fs::path& path : ContentFiles(dir, content->folderName_)) {
+    const fs::path relative = path.lexically_relative(dir);
+    content->Sort(relative, ReadJsonFile(path, content->Shown(relative)), entries);
   }
+  content->ReadAssetFields(entries);
+  for (const auto& [templateName, file] : content->templateFiles_) content->BuildTemplate(templateName, nullptr);
+  content->CheckBuildList();
+  content->CheckScenes();
+  return content;
+}
 
-  // Fields last, so that assets may refer to each other and to templates in any order.
-  for (auto& e : assetEntries) {
+// Puts a file's JSON where its place in the folder says: the build list, a scene, a template or
+// data assets (created now, their fields read later).
+void Content::Sort(const std::filesystem::path& relative, json j, std::vector<AssetEntry>& entries) {
+  const std::string shown = Shown(relative);
+  const std::string top = relative.begin()->string();
+  const std::string name = relative.stem().string();
+  if (top == "scenes" && relative == std::filesystem::path("scenes/build.json")) {
+    ReadBuildList(shown, j);
+  } else if (top == "scenes" || top == "templates") {
+    auto& files = top == "scenes" ? sceneFiles_ : templateFiles_;
+    const char* kind = top == "scenes" ? "scene" : "template";
+    if (auto it = files.find(name); it != files.end())
+      throw ContentError(shown, "", std::string("a ") + kind + " named '" + name + "' is also in " + it->second.file);
+    files[name] = {shown, std::move(j)};
+  } else {
+    CreateAssets(shown, j, entries);
+  }
+}
+
+void Content::ReadBuildList(const std::string& shown, const json& j) {
+  LoadContext ctx(shown, &assets_);
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) ctx.Fail("expected {\"scenes\": [names]}");
+  LoadContext::Step step(ctx, "scenes");
+  if (j["scenes"].empty()) ctx.Fail("the build lists no scene");
+  for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
+    LoadContext::Step at(ctx, i);
+    if (!j["scenes"][i].is_string()) ctx.Fail("expected a scene name");
+    buildList_.push_back(j["scenes"][i].get<std::string>());
+  }
+  hasBuildList_ = true;
+}
+
+// Data assets: one object, or an array of them; each is created now under its id.
+void Content::CreateAssets(const std::string& shown, const json& j, std::vector<AssetEntry>& entries) {
+  const bool many = j.is_array();
+  const std::size_t count = many ? j.size() : 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const json& a = many ? j[i] : j;
+    LoadContext ctx(shown, &assets_);
+    std::optional<LoadContext::Step> at;
+    if (many) at.emplace(ctx, i);
+    if (!a.is_object()) ctx.Fail("expected a data asset {\"class\", \"id\", \"fields\"}, found " + JsonKind(a));
+    CheckKeys(a, {"class", "id", "fields"}, ctx, "a data asset");
+    if (!a.contains("class") || !a["class"].is_string()) ctx.Fail("a data asset needs a \"class\" name");
+    if (!a.contains("id") || !a["id"].is_string()) ctx.Fail("a data asset needs an \"id\" (its resource path)");
+    const std::string cls = a["class"].get<std::string>();
+    const std::string id = a["id"].get<std::string>();
+    const ClassInfo* info = ClassRegistry::Global().Find(cls);
+    if (!info) ctx.Fail("class", "unknown class '" + cls + "'");
+    if (!info->IsDataAsset()) ctx.Fail("class", "'" + cls + "' is not a data asset class");
+    if (!info->create) ctx.Fail("class", "'" + cls + "' is abstract");
+    if (auto it = assetFiles_.find(id); it != assetFiles_.end())
+      ctx.Fail("id", "the id '" + id + "' is taken already by " + it->second);
+    assetFiles_[id] = shown;
+    std::unique_ptr<Trackable> made = info->create();
+    auto* asset = dynamic_cast<DataAsset*>(made.get());
+    if (!asset) ctx.Fail("class", "'" + cls + "' does not make a data asset");
+    made.release();
+    assets_.Add(id, std::unique_ptr<DataAsset>(asset));
+    entries.push_back({shown, many ? i : std::string::npos, a, asset});
+  }
+}
+
+// Fields last, so that assets may refer to each other and to templates in any order.
+void Content::ReadAssetFields(std::vector<AssetEntry>& entries) {
+  for (AssetEntry& e : entries) {
     Object* none = nullptr;
-    TemplateScope scope(none, [&](std::string_view n) { return content->FindTemplate(n); });
-    LoadContext ctx(e.file, &assets, &scope);
+    TemplateScope scope(none, [this](std::string_view n) { return FindTemplate(n); });
+    LoadContext ctx(e.file, &assets_, &scope);
     std::optional<LoadContext::Step> at;
     if (e.index != std::string::npos) at.emplace(ctx, e.index);
     if (e.data.contains("fields")) {
@@ -475,19 +564,23 @@ std::unique_ptr<Content> Content::Load(const std::filesystem::path& dir, Runtime
     }
     ctx.RunDeferred();
   }
-  for (const auto& [name, file] : content->templateFiles_) content->BuildTemplate(name, nullptr);
+}
 
-  // Every scene of the build must exist and build; a scene is checked by building it once into a
-  // scene that never runs.
-  for (std::size_t i = 0; i < content->buildList_.size(); ++i)
-    if (!content->sceneFiles_.count(content->buildList_[i]))
-      throw ContentError("scenes/build.json", "/scenes/" + std::to_string(i),
-                         "no scene file scenes/" + content->buildList_[i] + ".json");
-  for (const auto& [name, file] : content->sceneFiles_) {
-    std::unique_ptr<Scene> check = runtime.NewScene(name, -1);
-    content->BuildScene(name, *check);
+void Content::CheckBuildList() const {
+  if (!hasBuildList_)
+    throw ContentError(Shown("scenes/build.json"), "", "is missing: it lists the scenes of the build");
+  for (std::size_t i = 0; i < buildList_.size(); ++i)
+    if (!sceneFiles_.count(buildList_[i]))
+      throw ContentError(Shown("scenes/build.json"), "/scenes/" + std::to_string(i),
+                         "no scene file scenes/" + buildList_[i] + ".json");
+}
+
+// Every scene is checked by building it once into a scene that never runs.
+void Content::CheckScenes() {
+  for (const auto& [name, file] : sceneFiles_) {
+    std::unique_ptr<Scene> check = runtime_.NewScene(name, -1);
+    BuildScene(name, *check);
   }
-  return content;
 }
 
 }  // namespace engine
