@@ -152,6 +152,7 @@ int RunGame(const Options& options) {
   const std::string contentDir = options.content.empty() ? std::string(HL_CONTENT_DIR) : options.content;
   try {
     s.content = engine::Content::Load(contentDir, *s.runtime, s.assets);
+    s.content->RequireBuildList();
   } catch (const engine::ContentError& e) {
     spdlog::error("bad content: {}", e.what());
     return 1;

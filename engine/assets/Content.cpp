@@ -566,9 +566,12 @@ void Content::ReadAssetFields(std::vector<AssetEntry>& entries) {
   }
 }
 
-void Content::CheckBuildList() const {
+void Content::RequireBuildList() const {
   if (!hasBuildList_)
     throw ContentError(Shown("scenes/build.json"), "", "is missing: it lists the scenes of the build");
+}
+
+void Content::CheckBuildList() const {
   for (std::size_t i = 0; i < buildList_.size(); ++i)
     if (!sceneFiles_.count(buildList_[i]))
       throw ContentError(Shown("scenes/build.json"), "/scenes/" + std::to_string(i),

@@ -49,6 +49,9 @@ class Content {
   // The template of that name, or nullptr. Templates never run: copies of them do.
   Object* FindTemplate(std::string_view name) const;
   const std::vector<std::string>& buildList() const { return buildList_; }
+  // Throws a ContentError when the folder has no build list (a folder of parts may have none; a
+  // game needs one).
+  void RequireBuildList() const;
   // The build list as scene entries whose builders make the scenes from their files.
   std::vector<SceneEntry> SceneEntries() const;
   // Fills a scene with the objects of the named scene file. Throws ContentError.

@@ -156,4 +156,14 @@ TEST(GameRun, BrokenContentFileStopsTheRunBeforeAWorldStartsAndNamesTheFile) {
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.output.find("content/framework/values.json: /0/fields/saveKey: expected a string"), std::string::npos)
       << run.output;
+
+  // A folder without a build list has no game to start.
+  std::filesystem::remove_all(content);
+  std::filesystem::copy(HL_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(content / "scenes" / "build.json");
+  auto unbuilt =
+      RunGame({"--headless", "--content", content.string(), "--save-dir", save.path().string(), "--frames", "10"});
+  ASSERT_TRUE(unbuilt.exited);
+  EXPECT_NE(unbuilt.exitCode, 0);
+  EXPECT_NE(unbuilt.output.find("content/scenes/build.json: /: is missing"), std::string::npos) << unbuilt.output;
 }

@@ -404,8 +404,6 @@ TEST_F(ContentTest, ContentThatWouldExhaustTheStackOrLeaveTheFolderIsRefused) {
                                           std::string(200000, '[') + std::string(200000, ']') + "}}");
        },
        "content/items/deep.json", "values nest deeper than 100 levels"},
-      {"no build list", [&] { std::filesystem::remove(root() / "scenes" / "build.json"); }, "content/scenes/build.json",
-       "is missing"},
       {"a link to a file outside", [&] { std::filesystem::create_symlink(outside, root() / "items" / "linked.json"); },
        "content/items/linked.json", "outside the content folder"},
   };
