@@ -1,5 +1,6 @@
 #pragma once
-// The base of the splash lerpers, and the value holders that keep a start, an end and the current value.
+// The base of the splash lerpers, and the value holders that keep a start, an end and the current
+// value; the concrete splashes only say how they blend and where they write.
 
 #include <functional>
 
@@ -10,8 +11,22 @@
 
 namespace game {
 
+// The target a concrete lerper writes to; empty when none was given or its object is gone.
+class SplashTarget {
+ public:
+  explicit SplashTarget(engine::Transform* target) : object_(target ? &target->object() : nullptr) {}
+  engine::Transform* get() const { return object_ ? &object_->transform() : nullptr; }
+
+ private:
+  engine::Ref<engine::Object> object_;
+};
+
+// What every splash has: its index, its callbacks, its duration and the transform it writes to.
 class SplashLerper : public ISplashLerper {
  public:
+  float duration = 0.f;          // seconds [Limits: > 0]
+  SplashTarget targetTransform;  // where the concrete splash writes its value; may be empty
+
   int SplashIndex() const override { return splashIndex_; }
   void SetSplashIndex(int index) override { splashIndex_ = index; }
   float Duratrion() const override { return SplashDuration(); }
@@ -19,8 +34,14 @@ class SplashLerper : public ISplashLerper {
   std::function<void()>& SplashStartEvent() override { return startEvent_; }
   std::function<void()>& SplashEndEvent() override { return endEvent_; }
 
-  // Seconds of the splash. [Limits: > 0]
-  virtual float SplashDuration() const = 0;
+  // Seconds of the splash: duration, unless a splash knows better. [Limits: > 0]
+  virtual float SplashDuration() const { return duration; }
+  void OnSplashEnd() override {}
+  void OnSplashStart() override {}
+
+ protected:
+  explicit SplashLerper(float duration = 0.f, engine::Transform* target = nullptr)
+      : duration(duration), targetTransform(target) {}
 
  private:
   int splashIndex_ = 0;
@@ -29,42 +50,34 @@ class SplashLerper : public ISplashLerper {
   std::function<void()> endEvent_;
 };
 
-// Blends between two fixed 3D vectors.
-class SplashLerper_Vector3 : public SplashLerper {
+// Blends between two fixed values (vectors or rotations).
+template <class T>
+class SplashLerper_Value : public SplashLerper {
  public:
-  SplashLerper_Vector3(engine::Vec3 start, engine::Vec3 end) : start_(start), end_(end), current_(start) {}
-  engine::Vec3 Start() const { return start_; }
-  engine::Vec3 End() const { return end_; }
-  engine::Vec3 CurrentValue() const { return current_; }
+  SplashLerper_Value(T start, T end, float duration, engine::Transform* target = nullptr)
+      : SplashLerper(duration, target), start_(start), end_(end), current_(start) {}
+  T Start() const { return start_; }
+  T End() const { return end_; }
+  T CurrentValue() const { return current_; }
 
  protected:
-  void SetCurrentValue(engine::Vec3 value) { current_ = value; }
+  void SetCurrentValue(T value) { current_ = value; }
 
  private:
-  engine::Vec3 start_, end_, current_;
+  T start_, end_, current_;
 };
-
-// Blends between two fixed rotations.
-class SplashLerper_Quaternioin : public SplashLerper {
- public:
-  SplashLerper_Quaternioin(engine::Quat start, engine::Quat end) : start_(start), end_(end), current_(start) {}
-  engine::Quat Start() const { return start_; }
-  engine::Quat End() const { return end_; }
-  engine::Quat CurrentValue() const { return current_; }
-
- protected:
-  void SetCurrentValue(engine::Quat value) { current_ = value; }
-
- private:
-  engine::Quat start_, end_, current_;
-};
+using SplashLerper_Vector3 = SplashLerper_Value<engine::Vec3>;
+using SplashLerper_Quaternioin = SplashLerper_Value<engine::Quat>;
 
 // Blends between values read each frame from two transforms (nullptr once their object is gone).
 template <class T>
 class SplashLerper_Transform : public SplashLerper {
  public:
-  SplashLerper_Transform(engine::Transform* start, engine::Transform* end)
-      : start_(start ? &start->object() : nullptr), end_(end ? &end->object() : nullptr) {}
+  SplashLerper_Transform(engine::Transform* start, engine::Transform* end, float duration,
+                         engine::Transform* target = nullptr)
+      : SplashLerper(duration, target),
+        start_(start ? &start->object() : nullptr),
+        end_(end ? &end->object() : nullptr) {}
   engine::Transform* Start() const { return start_ ? &start_->transform() : nullptr; }
   engine::Transform* End() const { return end_ ? &end_->transform() : nullptr; }
   T CurrentValue() const { return current_; }
@@ -75,16 +88,6 @@ class SplashLerper_Transform : public SplashLerper {
  private:
   engine::Ref<engine::Object> start_, end_;
   T current_{};
-};
-
-// The target a concrete lerper writes to; empty when none was given or its object is gone.
-class SplashTarget {
- public:
-  explicit SplashTarget(engine::Transform* target) : object_(target ? &target->object() : nullptr) {}
-  engine::Transform* get() const { return object_ ? &object_->transform() : nullptr; }
-
- private:
-  engine::Ref<engine::Object> object_;
 };
 
 }  // namespace game

@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/feedback/SplashLerpers.h"
 #include "game/feedback/SplashObject.h"
-#include "game/feedback/SplashPositionLerpers.h"
-#include "game/feedback/SplashRotationLerpers.h"
-#include "game/feedback/SplashScaleLerpers.h"
 #include "support/FrameworkFixture.h"
 
 namespace {
@@ -24,15 +22,13 @@ using Log = std::vector<std::string>;
 // A lerper that records its calls.
 class RecordingLerper : public SplashLerper {
  public:
-  RecordingLerper(float duration, Log& log) : duration_(duration), log_(log) {}
+  RecordingLerper(float duration, Log& log) : SplashLerper(duration), log_(log) {}
   std::vector<float> progress;
-  float SplashDuration() const override { return duration_; }
   void OnSplashLoop(float t) override { progress.push_back(t); }
   void OnSplashEnd() override { log_.push_back("lerper end " + std::to_string(SplashIndex())); }
   void OnSplashStart() override { log_.push_back("lerper start " + std::to_string(SplashIndex())); }
 
  private:
-  float duration_;
   Log& log_;
 };
 
@@ -187,10 +183,10 @@ TEST_F(SplasherTest, TheRotationBlendTakesTheShorterWay) {
   const engine::Quat a = engine::Euler(0.f, 10.f, 0.f);
   const engine::Quat b = -engine::Euler(0.f, 30.f, 0.f);  // the same rotation, other hemisphere
 
-  const engine::Quat half = game::SplashRotationBlend(a, b, 0.5f);
+  const engine::Quat half = game::SplashRotation::Blend(a, b, 0.5f);
 
   EXPECT_NEAR(engine::Angle(half, engine::Euler(0.f, 20.f, 0.f)), 0.f, 0.1f);
-  EXPECT_NEAR(engine::Angle(game::SplashRotationBlend(a, b, 3.f), b), 0.f, 0.1f) << "t is clamped";
+  EXPECT_NEAR(engine::Angle(game::SplashRotation::Blend(a, b, 3.f), b), 0.f, 0.1f) << "t is clamped";
 }
 
 }  // namespace
