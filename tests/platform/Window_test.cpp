@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderService.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/GlWindow.h"
 #include "support/PngImage.h"
 
 namespace {
@@ -28,25 +29,13 @@ using engine::Vec4;
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto opened = engine::Window::Open({"Harvest Legion test", 270, 480, 4});
-    if (!opened.window) GTEST_SKIP() << "no window here: " << opened.message;
-    window = std::move(opened.window);
-    auto created = engine::GlRenderService::Create();
-    ASSERT_TRUE(created.service) << created.error;
-    renderer = std::move(created.service);
-    runtime.AddService(*renderer);
+    if (auto why = gl.Open(runtime, {"Harvest Legion test", 270, 480, 4}); !why.empty()) GTEST_SKIP() << why;
     dir = std::filesystem::temp_directory_path() /
           ("hl_window_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
   }
-  void TearDown() override {
-    if (renderer) runtime.RemoveService(*renderer);
-    renderer.reset();
-    window.reset();
-    std::filesystem::remove_all(dir);
-    engine::Screen::SetSize(1080, 1920);
-  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
 
   // Sky above, a green ground, a red box straight ahead of a camera looking slightly down.
   engine::MeshRenderer& BuildScene() {
@@ -70,9 +59,8 @@ class WindowTest : public ::testing::Test {
     return box;
   }
 
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::GlRenderService> renderer;
   engine::Runtime runtime;
+  testsupport::GlWindow gl;  // after the runtime: it leaves the runtime first
   std::filesystem::path dir;
 };
 
@@ -98,47 +86,47 @@ void ExpectTheScene(const testsupport::PngImage& png, const engine::Camera& came
 }
 
 TEST_F(WindowTest, DrawsTheSceneAndSavesItAsAPngBeforeOrAfterPresenting) {
-  EXPECT_EQ(engine::Screen::width(), window->drawableWidth());
-  EXPECT_EQ(engine::Screen::height(), window->drawableHeight());
-  EXPECT_EQ(static_cast<float>(window->windowHeight()) / window->windowWidth(), 480.f / 270.f) << "portrait kept";
+  EXPECT_EQ(engine::Screen::width(), gl.window->drawableWidth());
+  EXPECT_EQ(engine::Screen::height(), gl.window->drawableHeight());
+  EXPECT_EQ(static_cast<float>(gl.window->windowHeight()) / gl.window->windowWidth(), 480.f / 270.f) << "portrait kept";
   engine::MeshRenderer& box = BuildScene();
-  window->PollEvents({});
+  gl.window->PollEvents({});
   runtime.Tick(1.f / 60.f);
-  EXPECT_EQ(renderer->stats().meshes, 2u);
-  EXPECT_EQ(renderer->stats().shadows, 1u);
+  EXPECT_EQ(gl.renderer->stats().meshes, 2u);
+  EXPECT_EQ(gl.renderer->stats().shadows, 1u);
 
   // The parts of one object share its shadow; another object casts its own.
   auto& lid = runtime.CreateObject("Lid", &box.object()).AddComponent<engine::MeshRenderer>();
   lid.castShadow = true;
   runtime.Tick(1.f / 60.f);
-  EXPECT_EQ(renderer->stats().shadows, 1u);
+  EXPECT_EQ(gl.renderer->stats().shadows, 1u);
   auto& other = runtime.CreateObject("Other").AddComponent<engine::MeshRenderer>();
   other.castShadow = true;
   other.transform().SetPosition({3.f, 0.5f, 0.f});
   runtime.Tick(1.f / 60.f);
-  EXPECT_EQ(renderer->stats().shadows, 2u);
+  EXPECT_EQ(gl.renderer->stats().shadows, 2u);
   runtime.Destroy(lid.object());
   runtime.Destroy(other.object());
   runtime.Tick(1.f / 60.f);  // they go at the end of this frame
   runtime.Tick(1.f / 60.f);
 
   const std::string beforePresent = (dir / "before.png").string();
-  const auto written = window->SaveScreenshot(beforePresent);
+  const auto written = gl.window->SaveScreenshot(beforePresent);
   ASSERT_EQ(written.status, engine::ScreenshotStatus::Written) << written.message;
   ExpectTheScene(testsupport::ReadPng(beforePresent), *engine::Camera::main(), box.transform().position());
 
-  window->SetKeepLastFrame(true);
+  gl.window->SetKeepLastFrame(true);
   runtime.Tick(1.f / 60.f);
-  window->Present();
+  gl.window->Present();
   const std::string afterPresent = (dir / "after.png").string();
-  ASSERT_EQ(window->SaveScreenshot(afterPresent).status, engine::ScreenshotStatus::Written);
+  ASSERT_EQ(gl.window->SaveScreenshot(afterPresent).status, engine::ScreenshotStatus::Written);
   ExpectTheScene(testsupport::ReadPng(afterPresent), *engine::Camera::main(), box.transform().position());
 }
 
 TEST_F(WindowTest, AScreenshotToAFolderThatDoesNotExistSaysWhy) {
   BuildScene();
   runtime.Tick(1.f / 60.f);
-  const auto result = window->SaveScreenshot((dir / "missing" / "shot.png").string());
+  const auto result = gl.window->SaveScreenshot((dir / "missing" / "shot.png").string());
   EXPECT_EQ(result.status, engine::ScreenshotStatus::CannotWrite);
   EXPECT_NE(result.message.find("missing"), std::string::npos) << result.message;
 }

@@ -17,6 +17,7 @@
 #include "engine/render/GlRenderService.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/CharacterModelFixture.h"
+#include "support/GlWindow.h"
 #include "support/PngImage.h"
 
 namespace {
@@ -54,13 +55,7 @@ const std::vector<Pose>& Poses() {
 class CharacterModelPicturesTest : public testsupport::CharacterModelFixture {
  protected:
   void SetUp() override {
-    auto opened = engine::Window::Open({"Harvest Legion character", 540, 960, 4});
-    if (!opened.window) GTEST_SKIP() << "no window here: " << opened.message;
-    window = std::move(opened.window);
-    auto created = engine::GlRenderService::Create();
-    ASSERT_TRUE(created.service) << created.error;
-    renderer = std::move(created.service);
-    runtime.AddService(*renderer);
+    if (auto why = gl.Open(runtime, {"Harvest Legion character", 540, 960, 4}); !why.empty()) GTEST_SKIP() << why;
     if (const char* keep = std::getenv("HL_CHARACTER_PICTURES"); keep && *keep) {
       out = keep;
       std::filesystem::create_directories(out);
@@ -68,22 +63,15 @@ class CharacterModelPicturesTest : public testsupport::CharacterModelFixture {
       out = pictures.path();
     }
   }
-  void TearDown() override {
-    if (renderer) runtime.RemoveService(*renderer);
-    renderer.reset();
-    window.reset();
-    engine::Screen::SetSize(1080, 1920);
-  }
 
   void Shoot(const std::string& name) {
     runtime.Tick(0.f);
-    const auto written = window->SaveScreenshot((out / (name + ".png")).string());
+    const auto written = gl.window->SaveScreenshot((out / (name + ".png")).string());
     EXPECT_EQ(written.status, engine::ScreenshotStatus::Written) << written.message;
-    window->Present();
+    gl.window->Present();
   }
 
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::GlRenderService> renderer;
+  testsupport::GlWindow gl;
   testsupport::TempDir pictures;
   std::filesystem::path out;
   engine::Object* camera = nullptr;

@@ -17,6 +17,14 @@
 
 namespace testsupport {
 
+// Expects a rectangle within a thousandth of a pixel on every side.
+inline void ExpectRect(const engine::Rect& actual, const engine::Rect& expected, const std::string& what) {
+  EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f) << what;
+  EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3f) << what;
+  EXPECT_NEAR(actual.max.x, expected.max.x, 1e-3f) << what;
+  EXPECT_NEAR(actual.max.y, expected.max.y, 1e-3f) << what;
+}
+
 // Sets the screen size for a scope and puts the previous one back.
 class ScreenSize {
  public:

@@ -15,14 +15,8 @@ namespace {
 using engine::Rect;
 using engine::TextAnchor;
 using engine::Vec2;
+using testsupport::ExpectRect;
 using testsupport::Placement;
-
-void ExpectRect(const Rect& actual, const Rect& expected, const std::string& what) {
-  EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f) << what;
-  EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3f) << what;
-  EXPECT_NEAR(actual.max.x, expected.max.x, 1e-3f) << what;
-  EXPECT_NEAR(actual.max.y, expected.max.y, 1e-3f) << what;
-}
 
 class LayoutGroupTest : public testsupport::UiFixture {
  protected:

@@ -23,6 +23,7 @@
 #include "game/player/ToolNotif.h"
 #include "game/world/Minable.h"
 #include "support/ContentParts.h"
+#include "support/Ground.h"
 #include "support/ItemsFixture.h"
 
 namespace {
@@ -49,15 +50,7 @@ class MinableContentTest : public testsupport::ItemsFixture {
     EXPECT_NE(original, nullptr) << name;
     return engine::Instantiate(*original, at, engine::LookRotation(facing));
   }
-  void Ground() {
-    engine::Runtime::Batch batch(runtime);
-    engine::Object& ground = CreateObject("Island");
-    ground.SetTag("Ground");
-    ground.SetLayer(game::kGroundLayer);
-    auto& box = ground.AddComponent<engine::BoxCollider>();
-    box.size = {40, 1, 40};
-    box.center = {0, -0.5f, 0};
-  }
+  void Ground() { testsupport::AddGround(runtime, 40, 40); }
   static int StagesShown(const game::Minable& m) {
     int shown = 0;
     for (const auto& level : m.graphicLevels) shown += level->activeSelf() ? 1 : 0;

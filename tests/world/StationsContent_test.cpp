@@ -33,6 +33,7 @@
 #include "game/world/RepairSite.h"
 #include "game/world/ToolUnlock.h"
 #include "support/ContentParts.h"
+#include "support/Ground.h"
 #include "support/ItemsFixture.h"
 
 namespace {
@@ -69,15 +70,7 @@ class StationsContentTest : public testsupport::ItemsFixture {
     site->Resources = {{wood, 20}, {stone, 10}};
     return *site;
   }
-  void Ground() {
-    engine::Runtime::Batch batch(runtime);
-    engine::Object& ground = CreateObject("Island");
-    ground.SetTag("Ground");
-    ground.SetLayer(game::kGroundLayer);
-    auto& box = ground.AddComponent<engine::BoxCollider>();
-    box.size = {60, 1, 60};
-    box.center = {0, -0.5f, 0};
-  }
+  void Ground() { testsupport::AddGround(runtime, 60, 60); }
   engine::Object& Player(Vec3 at) {
     Ground();
     engine::Object& player = Place("Player", at);
