@@ -1,6 +1,7 @@
 #include "game/framework/LevelLoad.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -47,7 +48,8 @@ void LevelLoad::Awake() {
   instance = this;
   CurrentSceneIndex = SavedScene();
   WorldKey = WorldName(CurrentLevel());
-  SetAppOpensCount(AppOpensCount() + 1);
+  // A count that has reached the top stays there rather than wrapping round to negative.
+  SetAppOpensCount(AppOpensCount() < INT_MAX ? AppOpensCount() + 1 : INT_MAX);
   if (Store() && !Store()->HasKey(FirstOpenKey)) Store()->SetString(FirstOpenKey, engine::LocalDateTimeText());
 }
 

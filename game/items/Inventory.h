@@ -53,7 +53,8 @@ class Inventory : public AutoUnloadAsset, public IItemContainer, public ILoadabl
   // Sets maxCapacity (nothing held is removed) and raises MaxCapacityEvent.
   void SetCapacity(int capacity);
 
-  // Rebuilds the counts from the saved keys of every item type, then the default values.
+  // Rebuilds the counts from the saved keys of every item type, then the default values; counts of
+  // types that take space are clamped to what still fits.
   void Load() override;
   // Writes every entry's count, 0 included.
   void Save() override;
@@ -61,6 +62,10 @@ class Inventory : public AutoUnloadAsset, public IItemContainer, public ILoadabl
   const ItemMap& ContainerItems() const override { return Items; }
   engine::Connection SubscribeInventoryUpdate(std::function<void(ItemType&, int)> handler) override;
   engine::Connection SubscribeItemRefresh(std::function<void()> handler) override;
+
+ private:
+  // Puts a loaded count in, clamped to what the inventory can hold.
+  void Place(ItemType& type, int count);
 };
 
 }  // namespace game
