@@ -7,6 +7,7 @@
 
 #include "app/Autoplay.h"
 #include "app/SaveNotice.h"
+#include "app/SaveTrace.h"
 #include "app/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
@@ -72,8 +73,10 @@ struct Session {
   std::unique_ptr<engine::UiLayer> ui;
   std::unique_ptr<engine::StoreFrameCommit> commit;
   std::unique_ptr<SaveNotice> saveNotice;
+  std::unique_ptr<SaveTrace> saveTrace;
 
   ~Session() {
+    saveTrace.reset();
     saveNotice.reset();
     ui.reset();
     render.reset();
@@ -213,6 +216,8 @@ int RunGame(const Options& options) {
   if (windowed) StartDrawing(s, options);
   s.commit = std::make_unique<engine::StoreFrameCommit>(*s.runtime, *s.store);
   s.saveNotice = std::make_unique<SaveNotice>(*s.runtime, *s.store, s.canvases->overlay());
+  if (!options.traceSaves.empty() && !(s.saveTrace = SaveTrace::Open(*s.runtime, *s.store, options.traceSaves)))
+    return 2;
   game::LevelLoad::ResetClassState();
 
   s.scenes->SetBuildList(s.content->SceneEntries());

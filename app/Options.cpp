@@ -75,6 +75,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   cli.add_option("--kill-after-frame", o.killAfterFrame, "developer: kill the process right after this frame")
       ->check(WholeNumberIn(1, kMaxFrames))
       ->group("Developer");
+  cli.add_option("--trace-saves", o.traceSaves,
+                 "developer: run the save broadcast every frame and write each frame's changes to this file")
+      ->group("Developer");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

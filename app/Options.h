@@ -32,6 +32,7 @@ struct Options {
   int width = 1080;
   int height = 1920;
   std::optional<long> killAfterFrame;  // developer: SIGKILL itself after this frame (crash tests)
+  std::string traceSaves;              // developer: save every frame and trace the store here
 };
 
 // Outcome of parsing: options, or an exit code with the message already printed (help, bad option).

@@ -63,7 +63,7 @@ void LevelLoad::Start() {
 // runs every AutosaveInterval seconds of play: at most that much progress can be lost.
 engine::Sequence LevelLoad::Autosave() {
   for (;;) {
-    co_await engine::WaitSeconds(AutosaveInterval);
+    co_await engine::WaitSeconds{AutosaveInterval};
     CallSave(false);
   }
 }
@@ -95,7 +95,7 @@ void LevelLoad::AddSaveHandler(engine::Component& owner, std::function<void()> s
 }
 
 engine::Sequence LevelLoad::ChangeScene(int index) {
-  co_await engine::WaitSeconds(SceneChangeDelay);
+  co_await engine::WaitSeconds{SceneChangeDelay};
   CallSave(true);
   if (OnSceneChange_Before) {
     OnSceneChange_Before.Invoke();
