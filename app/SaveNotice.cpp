@@ -13,14 +13,14 @@ SaveNotice::SaveNotice(engine::Runtime& runtime, const engine::PreferenceStore& 
 
 SaveNotice::~SaveNotice() { runtime_.RemoveService(*this); }
 
-// Small and out of the way at the top edge, where no control of the game sits, but on every frame
-// until a commit goes through again: the store keeps what is pending and retries.
+// Small and out of the way, just under the top bar's controls, but on every frame until a commit
+// goes through again: the store keeps what is pending and retries.
 void SaveNotice::BeginFrame() {
   if (!store_.CommitFailing()) return;
   const float scale = engine::Overlay::ReferenceScale();
   overlay_.Text({.text = kText,
                  .position = {static_cast<float>(engine::Screen::width()) * 0.5f,
-                              static_cast<float>(engine::Screen::height()) - 40.f * scale},
+                              static_cast<float>(engine::Screen::height()) - 190.f * scale},
                  .pixelHeight = 34.f * scale,
                  .color = {1.f, 0.82f, 0.3f, 1.f},
                  .pivot = {0.5f, 1.f},
