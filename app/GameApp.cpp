@@ -6,6 +6,8 @@
 #include <spdlog/spdlog.h>
 
 #include "app/Autoplay.h"
+#include "app/SaveNotice.h"
+#include "app/SaveTrace.h"
 #include "app/StateDump.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
@@ -70,8 +72,12 @@ struct Session {
   std::unique_ptr<engine::RenderService> render;
   std::unique_ptr<engine::UiLayer> ui;
   std::unique_ptr<engine::StoreFrameCommit> commit;
+  std::unique_ptr<SaveNotice> saveNotice;
+  std::unique_ptr<SaveTrace> saveTrace;
 
   ~Session() {
+    saveTrace.reset();
+    saveNotice.reset();
     ui.reset();
     render.reset();
     commit.reset();
@@ -124,6 +130,19 @@ void StartDrawing(Session& s, const Options& options) {
     return lines;
   });
   if (!options.screenshot.empty()) s.window->SetKeepLastFrame(true);
+}
+
+// Commits that failed during the run: the player saw the notice, the log and the exit status say
+// so too, so that a headless run cannot pass for a good one while nothing was saved.
+bool SavingFailed(const engine::PreferenceStore& store) {
+  if (store.FailedCommits() == 0) return false;
+  if (store.HasPendingChanges())
+    spdlog::error("progress was not saved: {} commits failed, the last with: {}", store.FailedCommits(),
+                  store.LastCommitError());
+  else
+    spdlog::error("saving failed {} times during the run (the last with: {}) before it worked again",
+                  store.FailedCommits(), store.LastCommitError());
+  return true;
 }
 
 }  // namespace
@@ -197,6 +216,9 @@ int RunGame(const Options& options) {
                 .service;
   if (windowed) StartDrawing(s, options);
   s.commit = std::make_unique<engine::StoreFrameCommit>(*s.runtime, *s.store);
+  s.saveNotice = std::make_unique<SaveNotice>(*s.runtime, *s.store, s.canvases->overlay());
+  if (!options.traceSaves.empty() && !(s.saveTrace = SaveTrace::Open(*s.runtime, *s.store, options.traceSaves)))
+    return 2;
   game::LevelLoad::ResetClassState();
 
   s.scenes->SetBuildList(s.content->SceneEntries());
@@ -263,7 +285,7 @@ int RunGame(const Options& options) {
   // The quit path: every saver writes, the store commits, then the snapshot and the picture.
   rt.SendQuit();
   s.store->Commit();
-  int status = 0;
+  int status = SavingFailed(*s.store) ? 1 : 0;
   if (!options.dumpState.empty() && !WriteDump(options.dumpState, DumpState(rt, s.store.get(), s.analytics.get()))) {
     spdlog::error("cannot write the state dump to {}", options.dumpState);
     status = 1;

@@ -8,6 +8,13 @@
 
 namespace app {
 
+// How long a run may be asked to last, and the frame times a fixed step may take: every run that
+// is given a length ends, and game time advances at every frame.
+inline constexpr long kMaxFrames = 2147483647;
+inline constexpr double kMaxSeconds = 1e7;    // seconds of game time, about 116 days
+inline constexpr double kMinFixedDt = 1e-4;   // seconds
+inline constexpr double kMaxFixedDt = 1.0;    // seconds
+
 struct Options {
   bool headless = false;
   std::optional<long> frames;       // run this many frames, then quit
@@ -25,6 +32,7 @@ struct Options {
   int width = 1080;
   int height = 1920;
   std::optional<long> killAfterFrame;  // developer: SIGKILL itself after this frame (crash tests)
+  std::string traceSaves;              // developer: save every frame and trace the store here
 };
 
 // Outcome of parsing: options, or an exit code with the message already printed (help, bad option).

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <spdlog/spdlog.h>
 
@@ -5,6 +6,9 @@
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
+  // A write past the file size limit then fails like one on a full disk, and the store reports it,
+  // instead of the signal ending the game on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
   const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
   if (parsed.exitCode) return *parsed.exitCode;
   try {

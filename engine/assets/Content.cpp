@@ -118,8 +118,9 @@ json ReadJsonFile(const std::filesystem::path& path, const std::string& shown) {
 }
 
 void CheckKeys(const json& j, std::initializer_list<const char*> allowed, LoadContext& ctx, const char* what) {
-  for (const auto& [key, value] : j.items())
-    if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+  for (const auto& item : j.items())
+    if (const std::string& key = item.key();
+        std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
       ctx.Fail(key, "unknown key '" + key + "' in " + what);
 }
 

@@ -1,6 +1,10 @@
 #include "engine/assets/FieldTraits.h"
 
+#include <spdlog/fmt/fmt.h>
+
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
@@ -164,16 +168,40 @@ void ReadFloat(double& out, const json& j, LoadContext& ctx) {
   if (!std::isfinite(out)) ctx.Fail("expected a finite number");
 }
 
-void ReadInteger(long long& out, const json& j, LoadContext& ctx) {
-  if (j.is_number_integer() || j.is_number_unsigned()) {
-    out = j.get<long long>();
-    return;
+// A double that a float cannot hold would become infinity, and everything it touches NaN.
+void ReadSingle(float& out, const json& j, LoadContext& ctx) {
+  double v = 0;
+  ReadFloat(v, j, ctx);
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  if (std::abs(v) > kLargest)
+    ctx.Fail(fmt::format("{} is out of the range of a float (at most {} either way)", j.dump(), kLargest));
+  out = static_cast<float>(v);
+}
+
+// The JSON reader keeps integers above the signed range as unsigned and those with a fraction or an
+// exponent as doubles: each is checked in its own type, so nothing wraps round before the check.
+long long ReadInteger(const json& j, LoadContext& ctx, long long min, long long max) {
+  const auto outOfRange = [&] {
+    ctx.Fail(fmt::format("integer {} is out of range ({} to {})", j.dump(), min, max));
+  };
+  if (j.is_number_unsigned()) {
+    const std::uint64_t v = j.get<std::uint64_t>();
+    if (max < 0 || v > static_cast<std::uint64_t>(max)) outOfRange();
+    return static_cast<long long>(v);
+  }
+  if (j.is_number_integer()) {
+    const std::int64_t v = j.get<std::int64_t>();
+    if (v < min || v > max) outOfRange();
+    return v;
   }
   if (j.is_number_float()) {
     const double d = j.get<double>();
-    if (std::floor(d) == d && std::abs(d) < 9e15) {
-      out = static_cast<long long>(d);
-      return;
+    if (std::isfinite(d) && std::floor(d) == d) {
+      // ±2^63 bound the doubles that convert to a long long; both ends are exact in a double.
+      if (d < -0x1p63 || d >= 0x1p63) outOfRange();
+      const auto v = static_cast<long long>(d);
+      if (v < min || v > max) outOfRange();
+      return v;
     }
   }
   ctx.Fail("expected an integer, found " + JsonKind(j));
@@ -185,9 +213,7 @@ void ReadFloats(float* out, int count, int minCount, const json& j, LoadContext&
              (j.is_array() ? "an array of " + std::to_string(j.size()) : JsonKind(j)));
   for (std::size_t i = 0; i < j.size(); ++i) {
     LoadContext::Step step(ctx, i);
-    double v = 0;
-    ReadFloat(v, j[i], ctx);
-    out[i] = static_cast<float>(v);
+    ReadSingle(out[i], j[i], ctx);
   }
 }
 

@@ -8,7 +8,9 @@
 // with "component"), std::vector, std::map<std::string, V>, registered records (plain structs
 // registered in the class registry), and any type with static FromJson / ToJson members.
 
+#include <climits>
 #include <concepts>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -61,7 +63,10 @@ void ResolveComponentRef(Object*& object, Component*& out, bool (*accepts)(Compo
 std::string ComponentClassName(const std::type_info& type);
 
 void ReadFloat(double& out, const nlohmann::json& j, LoadContext& ctx);
-void ReadInteger(long long& out, const nlohmann::json& j, LoadContext& ctx);
+// A finite number that a float holds.
+void ReadSingle(float& out, const nlohmann::json& j, LoadContext& ctx);
+// A whole number from min to max; anything else fails naming the number and the range.
+long long ReadInteger(const nlohmann::json& j, LoadContext& ctx, long long min, long long max);
 void ReadFloats(float* out, int count, int minCount, const nlohmann::json& j, LoadContext& ctx);
 void ReadColor(Vec4& out, const nlohmann::json& j, LoadContext& ctx);
 }  // namespace detail
@@ -96,12 +101,12 @@ struct FieldTraits {
       detail::ReadEnum(v, std::type_index(typeid(M)), j, ctx);
       dst = static_cast<M>(v);
     } else if constexpr (std::is_integral_v<M>) {
-      long long v = 0;
-      detail::ReadInteger(v, j, ctx);
-      if (v < static_cast<long long>(std::numeric_limits<M>::min()) ||
-          v > static_cast<long long>(std::numeric_limits<M>::max()))
-        ctx.Fail("integer " + std::to_string(v) + " is out of range");
-      dst = static_cast<M>(v);
+      // Content has no use for unsigned values past the signed range, so those end at its top.
+      constexpr auto kMax = static_cast<unsigned long long>(std::numeric_limits<M>::max());
+      constexpr long long kTop = kMax > static_cast<unsigned long long>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(kMax);
+      dst = static_cast<M>(detail::ReadInteger(j, ctx, std::numeric_limits<M>::min(), kTop));
+    } else if constexpr (std::is_same_v<M, float>) {
+      detail::ReadSingle(dst, j, ctx);
     } else if constexpr (std::is_floating_point_v<M>) {
       double v = 0;
       detail::ReadFloat(v, j, ctx);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +29,26 @@ double ReadNumber(const nlohmann::json& line, const char* key) {
   return v;
 }
 
+// Far off any screen, yet small enough that the pointer's arithmetic in floats (drag lengths,
+// their squares) stays finite.
+float ReadCoordinate(const nlohmann::json& line, const char* key) {
+  const double v = ReadNumber(line, key);
+  if (std::abs(v) > ScriptedInput::kMaxCoordinate)
+    throw LineError{std::string("\"") + key + "\" is " + nlohmann::json(v).dump() + ", farther than " +
+                    std::to_string(static_cast<long long>(ScriptedInput::kMaxCoordinate)) +
+                    " pixels from the screen's origin"};
+  return static_cast<float>(v);
+}
+
+// The library's messages start with its own tag, "[json.exception.out_of_range.406] ".
+std::string WithoutTag(const char* message) {
+  std::string_view text = message;
+  if (text.starts_with('[')) {
+    if (const auto close = text.find("] "); close != std::string_view::npos) text.remove_prefix(close + 2);
+  }
+  return std::string(text);
+}
+
 PointerEventKind ReadKind(const nlohmann::json& line) {
   auto it = line.find("kind");
   if (it == line.end()) throw LineError{"missing \"kind\""};
@@ -48,12 +67,20 @@ std::string ScriptError::Message() const {
   return file + ": " + reason;
 }
 
+// Read in pieces up to the cap, since the size on disk says nothing for a pipe or a device.
 ScriptedInput::LoadResult ScriptedInput::Load(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {nullptr, ScriptError{path.string(), 0, "cannot open the input file"}};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  std::string text;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes)
+      return {nullptr, ScriptError{path.string(), 0,
+                                   "the input file is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB"}};
+  }
+  if (in.bad()) return {nullptr, ScriptError{path.string(), 0, "cannot read the input file"}};
+  return Parse(text, path.string());
 }
 
 // Every line is checked, and the events must make sense in order: a press is released before the next
@@ -81,12 +108,14 @@ ScriptedInput::LoadResult ScriptedInput::Parse(std::string_view text, std::strin
         line = nlohmann::json::parse(raw);
       } catch (const nlohmann::json::parse_error& e) {
         throw LineError{"not valid JSON (at column " + std::to_string(e.byte) + ")"};
+      } catch (const nlohmann::json::exception& e) {
+        throw LineError{"a number is out of range (" + WithoutTag(e.what()) + ")"};
       }
       if (!line.is_object()) throw LineError{std::string("expected a JSON object, found ") + line.type_name()};
       PointerEvent event;
       event.time = ReadNumber(line, "t");
       event.kind = ReadKind(line);
-      event.position = {static_cast<float>(ReadNumber(line, "x")), static_cast<float>(ReadNumber(line, "y"))};
+      event.position = {ReadCoordinate(line, "x"), ReadCoordinate(line, "y")};
       if (event.time < 0.0) throw LineError{"\"t\" must not be negative"};
       if (event.time < lastTime) throw LineError{"\"t\" goes back in time (the line before says " + std::to_string(lastTime) + ")"};
       if (event.kind == PointerEventKind::Down && held)

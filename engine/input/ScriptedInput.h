@@ -5,6 +5,7 @@
 // "up", x and y in pixels of the screen, origin bottom left, +y up. Each event is given to the input
 // in the first frame whose game time has reached its t; between events the pointer stays as it was.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@ struct ScriptError {
 
 class ScriptedInput final : public PointerSource {
  public:
+  // Largest input file read, bytes: hours of recorded pointer moves.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+  // Largest distance of a pointer position from the origin on either axis, pixels.
+  static constexpr double kMaxCoordinate = 1e6;
+
   struct LoadResult {
     std::unique_ptr<ScriptedInput> script;  // empty when the file was refused
     ScriptError error;

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/SaveFolder.h"
+
 // The file is NDJSON: one object {"name":"...","value":...} per line, appended, so events of every
 // session pile up in order and a crash loses at most the event being written. Each line is flushed
 // as it is written for the same reason; design events are rare (a few a minute), so the cost of a
@@ -28,12 +30,12 @@ AnalyticsSink* currentSink = nullptr;
 std::unique_ptr<AnalyticsSink> AnalyticsSink::Open(const fs::path& file) {
   std::unique_ptr<AnalyticsSink> sink(new AnalyticsSink());
   sink->file_ = file;
-  std::error_code error;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  sink->out_.open(file, std::ios::out | std::ios::app | std::ios::binary);
+  std::string problem = PrepareSaveFolder(file.parent_path());
+  if (problem.empty()) problem = CreatePrivateFile(file);
+  if (problem.empty()) sink->out_.open(file, std::ios::out | std::ios::app | std::ios::binary);
   if (!sink->out_.is_open()) {
     spdlog::warn("Analytics: cannot open {}{}; keeping design events in memory only", file.string(),
-                 error ? " (" + error.message() + ")" : std::string());
+                 problem.empty() ? std::string() : " (" + problem + ")");
   }
   return sink;
 }

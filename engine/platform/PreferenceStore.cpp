@@ -5,12 +5,17 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <spdlog/fmt/fmt.h>
 #include <spdlog/spdlog.h>
 #include <system_error>
 #include <utility>
+
+#include "engine/platform/SaveFolder.h"
 
 // How the preferences live on disk
 // --------------------------------
@@ -38,6 +43,12 @@
 // name is taken) together with its -wal, -shm and -journal companions, and a fresh store is opened in
 // its place. While the file is being checked, the connection is told not to checkpoint on close, so
 // the copy moved aside has exactly the bytes the player had.
+//
+// A store that cannot write is refused at open rather than played on: SQLite quietly opens a file
+// it may not write read-only, and a folder that takes no new files fails the -wal file later. So
+// the folder is checked first and the connection is asked whether it can write. A file from a newer
+// build is recognised from its header before SQLite opens it, since opening a WAL file creates its
+// -wal and -shm companions beside it.
 //
 // The game uses the store from its main thread only, so the connection is opened without SQLite's
 // own mutex.
@@ -88,6 +99,11 @@ SqliteStatement PrepareStatement(sqlite3* db, const char* sql, int* code) {
   sqlite3_stmt* raw = nullptr;
   *code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
   return SqliteStatement(raw);
+}
+
+std::string NewerVersionReason(int version) {
+  return "schema version " + std::to_string(version) + " is newer than this build reads (" +
+         std::to_string(PreferenceStore::kSchemaVersion) + "); the file was left untouched";
 }
 
 // Outcome of one attempt to open the file and load its table.
@@ -180,12 +196,22 @@ int LoadValues(sqlite3* db, ValueMap* values, std::string* what) {
 
 Attempt OpenAndLoad(const fs::path& file) {
   Attempt attempt;
+  // SQLite gives its -wal and -shm files the mode of the store file.
+  if (std::string problem = CreatePrivateFile(file); !problem.empty()) {
+    attempt.reason = problem;
+    return attempt;
+  }
   sqlite3* raw = nullptr;
   int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
   attempt.connection.reset(raw);
   if (code != SQLITE_OK) return Stop(std::move(attempt), code, "cannot open");
   sqlite3* db = raw;
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    attempt.reason = "the file is read-only, so progress could not be saved";
+    attempt.connection.reset();
+    return attempt;
+  }
   sqlite3_extended_result_codes(db, 1);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -206,17 +232,22 @@ Attempt OpenAndLoad(const fs::path& file) {
   int version = std::atoi(text.c_str());
   if (version > PreferenceStore::kSchemaVersion) {
     attempt.kind = Attempt::Kind::Failed;
-    attempt.reason = "schema version " + std::to_string(version) + " is newer than this build reads (" +
-                     std::to_string(PreferenceStore::kSchemaVersion) + "); the file was left untouched";
+    attempt.reason = NewerVersionReason(version);
     attempt.connection.reset();
     return attempt;
   }
 
-  if ((code = QueryFirst(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &text)) !=
-      SQLITE_OK) {
+  if ((code = QueryFirst(db, "SELECT type FROM sqlite_master WHERE name = 'prefs'", &text)) != SQLITE_OK) {
     return Stop(std::move(attempt), code, "cannot read the schema");
   }
-  bool hadTable = text == "1";
+  // A view or an index under the table's name is a layout we do not know, like a table we cannot read.
+  if (!text.empty() && text != "table") {
+    attempt.kind = Attempt::Kind::Unreadable;
+    attempt.reason = "prefs is a " + text + ", not a table";
+    attempt.connection.reset();
+    return attempt;
+  }
+  bool hadTable = text == "table";
 
   // From here on the file gets written to, so everything above has to have passed.
   if ((code = QueryFirst(db, "PRAGMA journal_mode = WAL", &text)) != SQLITE_OK) {
@@ -260,6 +291,16 @@ Attempt OpenAndLoad(const fs::path& file) {
   attempt.kind = Attempt::Kind::Ready;
   attempt.created = !hadTable;
   return attempt;
+}
+
+// The layout version a file of an SQLite database carries in its header (PRAGMA user_version, a
+// big-endian word at byte 60); empty for anything else or a file too short to hold one.
+std::optional<int> HeaderVersion(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[100];
+  if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0) return std::nullopt;
+  const auto byte = [&](int at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(header[at])); };
+  return static_cast<int>(byte(60) << 24 | byte(61) << 16 | byte(62) << 8 | byte(63));
 }
 
 bool Taken(const fs::path& path) {
@@ -342,10 +383,11 @@ struct PreferenceStore::Database {
 };
 
 PreferenceStore::OpenResult PreferenceStore::Open(const fs::path& file) {
-  std::error_code error;
-  if (file.has_parent_path()) {
-    fs::create_directories(file.parent_path(), error);
-    if (error) return Failure(file, "cannot create folder " + file.parent_path().string() + ": " + error.message());
+  if (std::string problem = PrepareSaveFolder(file.parent_path()); !problem.empty()) return Failure(file, problem);
+  // Without a -wal file the header is the whole truth about the version, and SQLite would add one.
+  if (const std::optional<int> version = HeaderVersion(file);
+      version && *version > kSchemaVersion && !Taken(WithSuffix(file, "-wal"))) {
+    return Failure(file, NewerVersionReason(*version));
   }
 
   OpenResult result;
@@ -475,18 +517,23 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::HasPendingChanges() const { return clearAll_ || !dirty_.empty(); }
 
 // A failed commit is rolled back and its changes stay pending, so the next commit tries them again;
-// only the first failure of a run is logged, since the game commits often.
-void PreferenceStore::Commit() {
-  if (!HasPendingChanges()) return;
+// the first failure of a spell of them is logged, and so is the commit that ends it, since the game
+// commits often.
+bool PreferenceStore::Commit() {
+  if (!HasPendingChanges()) return true;
   std::string error;
   if (database_ && !WriteChanges(error)) {
     if (!commitFailing_) spdlog::error("Preferences: commit to {} failed: {}", file_.string(), error);
     commitFailing_ = true;
-    return;
+    ++failedCommits_;
+    lastCommitError_ = std::move(error);
+    return false;
   }
+  if (commitFailing_) spdlog::info("Preferences: saving to {} works again", file_.string());
   commitFailing_ = false;
   dirty_.clear();
   clearAll_ = false;
+  return true;
 }
 
 bool PreferenceStore::WriteChanges(std::string& error) {

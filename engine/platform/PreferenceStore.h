@@ -39,7 +39,8 @@ class PreferenceStore {
   // Layout version kept in the file's PRAGMA user_version.
   static constexpr int kSchemaVersion = 1;
 
-  // Opens or creates the store at file (creating missing folders); an unreadable file is moved aside.
+  // Opens or creates the store at file (creating missing folders, 0700, and the file, 0600); an
+  // unreadable file is moved aside; a store that could not be written to is refused.
   static OpenResult Open(const std::filesystem::path& file);
   // A store without a file: Commit() only clears the pending changes.
   static std::unique_ptr<PreferenceStore> InMemory();
@@ -74,8 +75,14 @@ class PreferenceStore {
   void DeleteAll();
 
   // Writes every change since the last commit in one transaction; does nothing when there is none.
-  void Commit();
+  // False when the write failed: the changes stay pending and the next commit tries them again.
+  bool Commit();
   bool HasPendingChanges() const;
+  // Whether the last commit that had something to write failed.
+  bool CommitFailing() const { return commitFailing_; }
+  // Commits that failed since the store was opened, and why the last one did.
+  int FailedCommits() const { return failedCommits_; }
+  const std::string& LastCommitError() const { return lastCommitError_; }
 
   // Every key with its value, sorted by key.
   std::vector<Entry> Entries() const;
@@ -96,6 +103,8 @@ class PreferenceStore {
   std::set<std::string, std::less<>> dirty_;
   bool clearAll_ = false;
   bool commitFailing_ = false;
+  int failedCommits_ = 0;
+  std::string lastCommitError_;
 };
 
 }  // namespace engine

@@ -11,9 +11,9 @@ float FloatRange::Pick(Random& random) const { return min == max ? min : random.
 
 void FloatRange::FromJson(FloatRange& out, const nlohmann::json& j, LoadContext& ctx) {
   if (j.is_number()) {
-    double v = 0;
-    detail::ReadFloat(v, j, ctx);
-    out = FloatRange(static_cast<float>(v));
+    float v = 0.f;
+    detail::ReadSingle(v, j, ctx);
+    out = FloatRange(v);
     return;
   }
   if (!j.is_array() || j.size() != 2) ctx.Fail("expected a number or [min, max], found " + JsonKind(j));

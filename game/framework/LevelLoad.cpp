@@ -1,6 +1,7 @@
 #include "game/framework/LevelLoad.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
@@ -48,7 +49,8 @@ void LevelLoad::Awake() {
   instance = this;
   CurrentSceneIndex = SavedScene();
   WorldKey = WorldName(CurrentLevel());
-  SetAppOpensCount(AppOpensCount() + 1);
+  // A count that has reached the top stays there rather than wrapping round to negative.
+  SetAppOpensCount(AppOpensCount() < INT_MAX ? AppOpensCount() + 1 : INT_MAX);
   if (Store() && !Store()->HasKey(FirstOpenKey)) Store()->SetString(FirstOpenKey, engine::LocalDateTimeText());
 }
 
@@ -62,7 +64,7 @@ void LevelLoad::Start() {
 // runs every AutosaveInterval seconds of play: at most that much progress can be lost.
 engine::Sequence LevelLoad::Autosave() {
   for (;;) {
-    co_await engine::WaitSeconds(AutosaveInterval);
+    co_await engine::WaitSeconds{AutosaveInterval};
     CallSave(false);
   }
 }
@@ -94,7 +96,7 @@ void LevelLoad::AddSaveHandler(engine::Component& owner, std::function<void()> s
 }
 
 engine::Sequence LevelLoad::ChangeScene(int index) {
-  co_await engine::WaitSeconds(SceneChangeDelay);
+  co_await engine::WaitSeconds{SceneChangeDelay};
   CallSave(true);
   if (OnSceneChange_Before) {
     OnSceneChange_Before.Invoke();

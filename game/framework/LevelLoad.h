@@ -20,7 +20,8 @@ class LevelLoad : public engine::Component {
   static constexpr const char* FirstOpenKey = "firstOpen_date";
   static constexpr int StartScene = 2;
   static constexpr float SceneChangeDelay = 0.35f;  // seconds before a requested scene loads
-  static constexpr float AutosaveInterval = 10.f;  // seconds of play between two save broadcasts
+  // Seconds of play between two save broadcasts: a kill loses at most this and a frame.
+  static constexpr float AutosaveInterval = 1.5f;
 
   static LevelLoad* instance;
   static int CurrentSceneIndex;

@@ -74,17 +74,21 @@ void Inventory::Load() {
   if (const engine::AssetRegistry* assets = engine::AssetRegistry::Current()) {
     for (ItemType* type : assets->LoadAll<ItemType>()) {
       const std::optional<int> saved = type->Load(save_prefix);
-      if (!saved) continue;
-      Items[*type] = *saved;
-      if (type->TakeSpace) currentCount = SaturatingAdd(currentCount, *saved);
+      if (saved) Place(*type, *saved);
     }
   }
   for (const DefaultValue& d : defaultValues) {
     ItemType* type = d.type.get();
-    if (!type || Items.Contains(*type)) continue;
-    Items[*type] = d.value;
-    if (type->TakeSpace) currentCount = SaturatingAdd(currentCount, d.value);
+    if (type && !Items.Contains(*type)) Place(*type, d.value);
   }
+}
+
+// The save file is anybody's to edit: the units that take space stop at the capacity, the types
+// placed first keeping theirs.
+void Inventory::Place(ItemType& type, int count) {
+  if (type.TakeSpace) count = std::min(count, std::max(FreeSpace(), 0));
+  Items[type] = count;
+  if (type.TakeSpace) currentCount = SaturatingAdd(currentCount, count);
 }
 
 void Inventory::Save() {

@@ -54,7 +54,8 @@ class Inventory : public AutoUnloadAsset, public IItemContainer, public ILoadabl
   // Sets maxCapacity (nothing held is removed) and raises MaxCapacityEvent.
   void SetCapacity(int capacity);
 
-  // Rebuilds the counts from the saved keys of every item type, then the default values.
+  // Rebuilds the counts from the saved keys of every item type, then the default values; counts of
+  // types that take space are clamped to what still fits.
   void Load() override;
   // Writes every entry's count, 0 included.
   void Save() override;
@@ -63,6 +64,11 @@ class Inventory : public AutoUnloadAsset, public IItemContainer, public ILoadabl
   engine::Connection SubscribeInventoryUpdate(std::function<void(ItemType&, int)> handler) override;
   engine::Connection SubscribeItemRefresh(std::function<void()> handler) override;
 
+ private:
+  // Puts a loaded count in, clamped to what the inventory can hold.
+  void Place(ItemType& type, int count);
+
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -1,7 +1,9 @@
 #include "game/world/Minable.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/anim/Animation.h"
 #include "engine/assets/ClassRegistry.h"
@@ -17,6 +19,17 @@
 #include "game/items/PickupItem.h"
 
 namespace game {
+
+namespace {
+
+// Health arithmetic in 64 bits, saturated back into an int: content can give any MaxHealth and a
+// tool any damage, and neither may wrap round.
+int SaturatingMinus(int a, int b) {
+  const std::int64_t difference = static_cast<std::int64_t>(a) - b;
+  return static_cast<int>(std::clamp<std::int64_t>(difference, INT_MIN, INT_MAX));
+}
+
+}  // namespace
 
 bool Minable::IsActive() const {
   const engine::Collider* c = col.get();
@@ -46,7 +59,7 @@ void Minable::Activate(bool active, bool animate) {
   if (col) col->SetEnabled(active);
   if (active) {
     health = MaxHealth;
-    nextHealthLimit = MaxHealth - DropStep();
+    nextHealthLimit = SaturatingMinus(MaxHealth, DropStep());
   } else {
     health = 0;
   }
@@ -69,16 +82,16 @@ void Minable::UpdateGraphic() {
 bool Minable::Hit(int damage) {
   if (health <= 0) return true;
   if (anim) anim->Play();
-  health -= damage;
-
   // The thresholds go on below zero: a blow that overshoots by whole steps throws one pickup more
-  // for each.
+  // for each, up to another full wear-down's worth, so that no blow throws without end.
+  health = std::max(SaturatingMinus(health, damage), SaturatingMinus(0, MaxHealth));
+
   while (health <= nextHealthLimit) {
     const engine::Vec3 position = transform().position();
     if (Break_sfx) Break_sfx->PlayClip(position);
     if (break_ps) break_ps->Play(position + breakPs_offset * engine::kUp);
     Drop();
-    nextHealthLimit -= DropStep();
+    nextHealthLimit = SaturatingMinus(nextHealthLimit, DropStep());
     ScheduleRespawn();
   }
 
@@ -136,7 +149,7 @@ engine::Sequence Minable::RespawnCountdown(float duration) {
 void Minable::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Minable>("Minable")
       .Field("MaxHealth", &Minable::MaxHealth, engine::AtLeast(1))
-      .Field("DropCount", &Minable::DropCount, engine::AtLeast(1))
+      .Field("DropCount", &Minable::DropCount, engine::Range(1, 100))
       .Fields("dropRadius", &Minable::dropRadius, "respawnDuration", &Minable::respawnDuration, "toolType",
               &Minable::toolType, "graphicLevels", &Minable::graphicLevels, "leftOver", &Minable::leftOver, "combined",
               &Minable::combined, "targetDrop", &Minable::targetDrop, "break_ps", &Minable::break_ps, "breakPs_offset",

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/ChildProcess.h"
+#include "support/FileFaults.h"
 
 using nlohmann::json;
 using testsupport::RunGame;
@@ -119,15 +120,27 @@ TEST(GameRun, GarbageSaveFileIsMovedAsideAndTheGameStartsFresh) {
   EXPECT_EQ(ReadJson(out / "s.json")["prefs"]["AppOpensCount"], 1);
 }
 
+// Each would have run for ever, or read without end, had it been taken.
 TEST(GameRun, BadOptionsAreRefusedWithOneLineReason) {
   struct Case {
     std::vector<std::string> args;
     std::string mentions;
   };
+  TempDir files;
+  const std::string farPointer = (files / "far.ndjson").string();
+  std::ofstream(farPointer) << R"({"t": 0.1, "kind": "down", "x": 1e300, "y": 5})" << '\n';
   const std::vector<Case> cases = {
       {{"--headless", "--no-such-option"}, "--no-such-option"},
       {{"--headless", "--frames", "many"}, "--frames"},
       {{"--headless", "--scene", "99", "--frames", "1"}, "--scene"},
+      {{"--headless", "--seconds", "nan"}, "--seconds: 'nan' is not a number from 0 to 1e+07"},
+      {{"--headless", "--seconds", "inf"}, "--seconds"},
+      {{"--headless", "--fixed-dt", "nan", "--frames", "1"}, "--fixed-dt: 'nan' is not a number from 0.0001 to 1"},
+      {{"--headless", "--fixed-dt", "1e-300", "--seconds", "1"}, "--fixed-dt"},
+      {{"--headless", "--frames", "99999999999999999999"},
+       "--frames: '99999999999999999999' is not a whole number from 0 to 2147483647"},
+      {{"--headless", "--frames", "1", "--input", "/dev/zero"}, "/dev/zero: the input file is larger than 64 MiB"},
+      {{"--headless", "--frames", "1", "--input", farPointer}, farPointer + ":1: \"x\" is 1e+300"},
   };
   for (const auto& c : cases) {
     TempDir save;
@@ -166,4 +179,38 @@ TEST(GameRun, BrokenContentFileStopsTheRunBeforeAWorldStartsAndNamesTheFile) {
   ASSERT_TRUE(unbuilt.exited);
   EXPECT_NE(unbuilt.exitCode, 0);
   EXPECT_NE(unbuilt.output.find("content/scenes/build.json: /: is missing"), std::string::npos) << unbuilt.output;
+}
+
+TEST(GameRun, ASaveThatCannotBeWrittenIsRefusedBeforeTheGameStarts) {
+  TempDir save;
+  ASSERT_EQ(RunGame({"--headless", "--save-dir", save.path().string(), "--frames", "10"}).exitCode, 0);
+  testsupport::ReadOnlyPath readOnly(save / "progress.sqlite3");
+  if (!readOnly.holds()) GTEST_SKIP() << "this file system cannot make a file read-only for root";
+  auto run = RunGame({"--headless", "--save-dir", save.path().string(), "--frames", "10"});
+  ASSERT_TRUE(run.exited);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("progress.sqlite3: the file is read-only"), std::string::npos) << run.output;
+}
+
+// The disk fills mid-run (a cap on file sizes that the WAL file reaches after a few commits): the
+// run plays on, tries again, and ends saying that progress was not saved; the file is unharmed.
+TEST(GameRun, SavingThatFailsMidRunEndsAHeadlessRunWithANonZeroStatus) {
+  TempDir save;
+  const std::vector<std::string> run = {"--headless", "--save-dir", save.path().string(), "--autoplay", "--seconds",
+                                        "40"};
+  ASSERT_EQ(RunGame({"--headless", "--save-dir", save.path().string(), "--frames", "10"}).exitCode, 0);
+  testsupport::ChildResult full;
+  {
+    testsupport::FileSizeLimit limit(40000);
+    full = RunGame(run);
+  }
+  ASSERT_TRUE(full.exited) << full.output;
+  EXPECT_NE(full.exitCode, 0) << full.output;
+  EXPECT_NE(full.output.find("Preferences: commit to"), std::string::npos) << full.output;
+  EXPECT_NE(full.output.find("progress was not saved"), std::string::npos) << full.output;
+  EXPECT_EQ(SavedInt(save / "progress.sqlite3", "AppOpensCount"), 2) << "what was committed before stays";
+
+  auto after = RunGame({"--headless", "--save-dir", save.path().string(), "--frames", "10"});
+  EXPECT_EQ(after.exitCode, 0) << after.output;
+  EXPECT_EQ(after.output.find("unreadable"), std::string::npos) << after.output;
 }

@@ -1,6 +1,6 @@
 // Headless runs of the first world that walk the character to the nearest tree and let go: the
 // axe comes out, logs fly into the carrier, the tree wears down and grows back; the counts survive
-// a restart, and a kill loses at most what was gathered since the last save broadcast.
+// a restart, and a kill loses at most the last two seconds of gathering.
 
 #include <gtest/gtest.h>
 
@@ -75,16 +75,21 @@ TEST(HarvestRun, CarriedWoodSurvivesARestart) {
   EXPECT_EQ(second.state["prefs"]["Carry_Wood"], wood);
 }
 
-TEST(HarvestRun, AKillLosesOnlyWhatWasGatheredSinceTheLastSave) {
+// The wood comes in between frames 280 and 370; a kill at frame 490 may lose only what came in
+// during its last two seconds (120 frames), so the save holds at least what was carried at 370.
+TEST(HarvestRun, AKillLosesAtMostTheLastTwoSecondsOfGathering) {
+  constexpr int kKillFrame = 490;
   testsupport::TempDir save;
-  // Frame 720 is twelve seconds in: one autosave (at ten seconds of play) has run, the quit never does.
-  const GameRun killed = Play(save, {"--seconds", "20", "--input", kWalkToTree, "--kill-after-frame", "720"});
+  const GameRun killed =
+      Play(save, {"--seconds", "20", "--input", kWalkToTree, "--kill-after-frame", std::to_string(kKillFrame)});
   EXPECT_NE(killed.result.signal, 0) << "the run should have been killed";
-  testsupport::TempDir reference;
-  const GameRun full = Play(reference, {"--seconds", "12", "--input", kWalkToTree});
+  testsupport::TempDir earlier, atKill;
+  const GameRun twoSecondsBefore = Play(earlier, {"--frames", std::to_string(kKillFrame - 120), "--input", kWalkToTree});
+  const GameRun full = Play(atKill, {"--frames", std::to_string(kKillFrame), "--input", kWalkToTree});
+  ASSERT_GE(CarriedWood(twoSecondsBefore.state), 3);
   const GameRun restarted = Play(save, {"--seconds", "2"});
   ASSERT_EQ(restarted.result.exitCode, 0) << restarted.result.output;
-  EXPECT_GE(CarriedWood(restarted.state), 1) << "what the autosave wrote is kept";
+  EXPECT_GE(CarriedWood(restarted.state), CarriedWood(twoSecondsBefore.state)) << "what the autosave wrote is kept";
   EXPECT_LE(CarriedWood(restarted.state), CarriedWood(full.state));
 }
 

@@ -295,6 +295,12 @@ std::string Repeat(const std::string& piece, int times) {
   return out;
 }
 
+// A scene whose one object carries an Everything with one field set to text as written.
+std::string EverythingWith(const std::string& field, const std::string& value) {
+  return R"({"objects": [{"name": "A", "components": [{"class": "Everything", "fields": {")" + field + "\": " + value +
+         "}}]}]}";
+}
+
 TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
   Write("templates/Log.json", {{"name", "Log"}});
   const std::vector<BadCase> cases = {
@@ -349,6 +355,20 @@ TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
       {"object under a part the copy lacks", "scenes/World.json",
        json{{"objects", {{{"copy", "Log"}, {"children", {{{"name", "Hat"}, {"parent", "Head"}}}}}}}}.dump(),
        "content/scenes/World.json", "/objects/0/children/0/parent", "the copy has no part 'Head'"},
+      {"integer past 64 bits unsigned", "scenes/World.json", EverythingWith("count", "18446744073709551615"),
+       "content/scenes/World.json", "/objects/0/components/0/fields/count",
+       "integer 18446744073709551615 is out of range (-2147483648 to 2147483647)"},
+      {"integer 2^63", "scenes/World.json", EverythingWith("count", "9223372036854775808"), "content/scenes/World.json",
+       "/objects/0/components/0/fields/count", "integer 9223372036854775808 is out of range"},
+      {"integer just past an int", "scenes/World.json", EverythingWith("count", "-2147483649"),
+       "content/scenes/World.json", "/objects/0/components/0/fields/count", "integer -2147483649 is out of range"},
+      {"whole double past an int", "scenes/World.json", EverythingWith("count", "1.7976931348623157e308"),
+       "content/scenes/World.json", "/objects/0/components/0/fields/count",
+       "integer 1.7976931348623157e+308 is out of range (-2147483648 to 2147483647)"},
+      {"float field past a float", "scenes/World.json", EverythingWith("speed", "1e39"), "content/scenes/World.json",
+       "/objects/0/components/0/fields/speed", "1e+39 is out of the range of a float (at most 3.4028235e+38 either way)"},
+      {"vector part past a float", "scenes/World.json", EverythingWith("offset", "[0, -1e39, 0]"),
+       "content/scenes/World.json", "/objects/0/components/0/fields/offset/1", "out of the range of a float"},
       {"component of the wrong kind", "scenes/World.json",
        json{{"objects", {{{"name", "A"}, {"components", {{{"class", "TestItem"}}}}}}}}.dump(),
        "content/scenes/World.json", "/objects/0/components/0/class", "'TestItem' is not a component class"},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -93,6 +95,12 @@ TEST_F(LevelLoadTest, FirstLaunchOpensTheFirstWorldAndSecondLaunchCountsAgain) {
   UntilWorld();
   EXPECT_EQ(store->GetInt("AppOpensCount"), 2);
   EXPECT_EQ(store->GetString("firstOpen_date"), "12/22/2026 10:00:00");
+}
+
+TEST_F(LevelLoadTest, ALaunchCountAtTheTopStaysThere) {
+  store->SetInt("AppOpensCount", INT_MAX);
+  Launch();
+  EXPECT_EQ(store->GetInt("AppOpensCount"), INT_MAX);
 }
 
 TEST_F(LevelLoadTest, SavedSceneIsLimitedToTheBuild) {

@@ -98,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"DownWhileDown", kDown + "\n" + R"({"t": 0.2, "kind": "down", "x": 1, "y": 2})", 2,
                 "still down from line 1"},
         Refusal{"UpWithoutDown", R"({"t": 0.1, "kind": "up", "x": 1, "y": 2})", 1, "not down"},
-        Refusal{"BlankLinesCount", "\n\n" + kDown + "\n{oops}", 4, "not valid JSON"}),
+        Refusal{"BlankLinesCount", "\n\n" + kDown + "\n{oops}", 4, "not valid JSON"},
+        // A float would hold infinity, and the pointer's position would turn NaN.
+        Refusal{"CoordinateBeyondAFloat", kDown + "\n" + R"({"t": 0.2, "kind": "move", "x": 1e300, "y": 2})", 2,
+                "\"x\" is 1e+300, farther than 1000000 pixels"},
+        Refusal{"CoordinateFarOffScreen", R"({"t": 0.1, "kind": "down", "x": 1, "y": -2e6})", 1,
+                "\"y\" is -2000000.0, farther than"},
+        Refusal{"NumberBeyondADouble", kDown + "\n" + R"({"t": 0.2, "kind": "move", "x": 1e400, "y": 2})", 2,
+                "a number is out of range (number overflow parsing '1e400')"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ScriptedInput, AcceptsWindowsLineEndsBlankLinesAndExtraKeys) {
@@ -106,6 +113,14 @@ TEST(ScriptedInput, AcceptsWindowsLineEndsBlankLinesAndExtraKeys) {
   ASSERT_TRUE(loaded) << loaded.error.Message();
   ASSERT_EQ(loaded.script->events().size(), 2u);
   EXPECT_EQ(loaded.script->events()[1].position, Vec2(5.5f, 6.f));
+}
+
+// A device never ends: reading stops at the cap instead of at the machine's memory.
+TEST(ScriptedInput, AFileBeyondTheSizeCapIsRefusedWithoutReadingItAll) {
+  const auto loaded = engine::ScriptedInput::Load("/dev/zero");
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error.line, 0);
+  EXPECT_EQ(loaded.error.Message(), "/dev/zero: the input file is larger than 64 MiB");
 }
 
 TEST(ScriptedInput, AMissingFileIsRefusedWithItsName) {

@@ -162,6 +162,23 @@ TEST_F(InventoryTest, LoadTakesUsableSavedCountsThenFillsInDefaultValues) {
   }
 }
 
+// A save file edited (or written by a build with a larger carrier) to hold more than fits.
+TEST_F(InventoryTest, SavedCountsAboveTheCapacityAreCutToWhatFitsAndCoinsAreKept) {
+  ItemType& stone = MakeType("Stone");
+  prefs.SetInt("Over_Wood", 8);
+  prefs.SetInt("Over_Stone", 2147483647);
+  prefs.SetInt("Over_Coin", 5000);
+  Inventory& inventory = MakeInventory("inv/over", 10);
+  inventory.save_prefix = "Over_";
+
+  inventory.Load();
+
+  EXPECT_EQ(inventory.GetAmount(wood) + inventory.GetAmount(stone), 10);
+  EXPECT_EQ(inventory.currentCount, 10);
+  EXPECT_EQ(inventory.FreeSpace(), 0);
+  EXPECT_EQ(inventory.GetAmount(coin), 5000) << "units that take no space are not the capacity's";
+}
+
 // A run that gathers and then saves through the loader's broadcast, and a second run (a new
 // registry of the same assets over the same store) that loads what the first one wrote.
 TEST_F(InventoryTest, CountsSurviveARestartThroughTheSaveBroadcastInTheirOrder) {

@@ -12,7 +12,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/AnalyticsSink.h"
 #include "platform/PlatformTestSupport.h"
+#include "support/FileFaults.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 using ::testing::SizeIs;
 using testing::LogCapture;
 using testing::ReadBytes;
@@ -384,7 +387,10 @@ TEST_F(PreferenceStoreFile, RepeatedRecoveryNeverOverwritesAnEarlierCopy) {
 }
 
 TEST_F(PreferenceStoreFile, AFileFromANewerBuildIsRefusedAndLeftUntouched) {
+  // Like every store file, it is in WAL mode: opening it the usual way would put a -wal and a -shm
+  // file beside it.
   ExecRaw(File(),
+          "PRAGMA journal_mode = WAL;"
           "CREATE TABLE prefs(key TEXT PRIMARY KEY, ival INTEGER, sval TEXT, season INTEGER);"
           "INSERT INTO prefs VALUES ('coins', 900, NULL, 3);"
           "PRAGMA user_version = 2;");
@@ -398,6 +404,19 @@ TEST_F(PreferenceStoreFile, AFileFromANewerBuildIsRefusedAndLeftUntouched) {
   EXPECT_THAT(result.message, HasSubstr("schema version 2"));
   EXPECT_EQ(ReadBytes(File()), bytes);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+// Anything but a table under the name is a layout this build does not know: moved aside, like damage.
+TEST_F(PreferenceStoreFile, APrefsViewIsMovedAsideLikeAnyUnusableLayout) {
+  ExecRaw(File(), "CREATE VIEW prefs AS SELECT 'coins' AS key, 5 AS ival, NULL AS sval;");
+  LogCapture log;
+  auto result = PreferenceStore::Open(File());
+  ASSERT_EQ(result.status, OpenStatus::RecoveredFromCorrupt) << result.message;
+  EXPECT_THAT(result.message, HasSubstr("prefs is a view"));
+  EXPECT_TRUE(fs::exists(result.movedAside));
+  result.store->SetInt("coins", 1);
+  result.store.reset();
+  EXPECT_EQ(Reopen()->GetInt("coins"), 1);
 }
 
 TEST_F(PreferenceStoreFile, AnUnversionedDatabaseWithoutTheTableGetsItAndKeepsTheRest) {
@@ -433,6 +452,98 @@ TEST_F(PreferenceStoreFile, AnUncreatableFileFailsNamingThePathAndReason) {
     EXPECT_THAT(result.message, HasSubstr(c.file.string())) << c.what;
     EXPECT_THAT(result.message, HasSubstr(c.reason)) << c.what;
   }
+}
+
+// A store that could not save must say so at once, before anyone plays on it: SQLite would open a
+// read-only file read-only without a word.
+TEST_F(PreferenceStoreFile, AStoreThatCannotBeWrittenIsRefusedAtOpenNamingWhy) {
+  struct Case {
+    const char* what;
+    fs::path locked;  // made read-only
+    fs::path file;
+    bool withStore;   // a store with a value exists there first
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"read-only file in a writable folder", folder / "a" / "progress.sqlite3", folder / "a" / "progress.sqlite3", true,
+       "the file is read-only"},
+      {"read-only empty folder", folder / "b", folder / "b" / "progress.sqlite3", false, "is not writable"},
+      {"read-only folder holding a store", folder / "c", folder / "c" / "progress.sqlite3", true, "is not writable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(c.file.parent_path());
+    if (c.withStore) PreferenceStore::Open(c.file).store->SetInt("coins", 7);
+    const std::string bytes = ReadBytes(c.file);
+    testsupport::ReadOnlyPath readOnly(c.locked);
+    if (!readOnly.holds()) GTEST_SKIP() << "this file system cannot make " << c.locked << " read-only for root";
+
+    auto result = PreferenceStore::Open(c.file);
+    EXPECT_EQ(result.status, OpenStatus::Failed);
+    EXPECT_EQ(result.store, nullptr);
+    EXPECT_THAT(result.message, HasSubstr(c.file.string()));
+    EXPECT_THAT(result.message, HasSubstr(c.reason));
+    EXPECT_THAT(result.message, Not(HasSubstr("No such file")));
+    EXPECT_EQ(ReadBytes(c.file), bytes);
+  }
+}
+
+// A full disk, played by a cap on file sizes: the commit fails, keeps its changes, is logged once
+// however often it fails, and the first commit that goes through again writes them all.
+TEST_F(PreferenceStoreFile, ACommitThatFailsKeepsItsChangesAndALaterOneWritesThem) {
+  auto store = Reopen(OpenStatus::Created);
+  store->SetInt("coins", 1);
+  ASSERT_TRUE(store->Commit());
+  LogCapture log;
+  {
+    testsupport::FileSizeLimit full(static_cast<rlim_t>(fs::file_size(fs::path(File()) += "-wal")));
+    store->SetString("journal", std::string(20000, 'j'));
+    store->SetInt("coins", 2);
+    EXPECT_FALSE(store->Commit());
+    EXPECT_FALSE(store->Commit());
+    EXPECT_TRUE(store->CommitFailing());
+    EXPECT_EQ(store->FailedCommits(), 2);
+    EXPECT_FALSE(store->LastCommitError().empty());
+    EXPECT_TRUE(store->HasPendingChanges());
+  }
+  EXPECT_EQ(PreferenceStore::Open(File()).store->GetInt("coins"), 1) << "the failed commit left the file as it was";
+  EXPECT_TRUE(store->Commit());
+  EXPECT_FALSE(store->CommitFailing());
+  EXPECT_EQ(store->FailedCommits(), 2) << "the count is of the whole run";
+  store.reset();
+  auto reopened = Reopen();
+  EXPECT_EQ(reopened->GetInt("coins"), 2);
+  EXPECT_EQ(reopened->GetString("journal").size(), 20000u);
+  ASSERT_THAT(log.Lines(), SizeIs(2));
+  EXPECT_THAT(log.Lines()[0], HasSubstr("error"));
+  EXPECT_THAT(log.Lines()[1], HasSubstr("works again"));
+}
+
+fs::perms Mode(const fs::path& path) { return fs::status(path).permissions() & fs::perms::mask; }
+
+TEST_F(PreferenceStoreFile, TheSaveFolderAndItsFilesAreThePlayersAlone) {
+  const fs::path saves = folder / "saves";
+  const fs::path file = saves / "progress.sqlite3";
+  auto store = PreferenceStore::Open(file).store;
+  ASSERT_NE(store, nullptr);
+  store->SetInt("coins", 3);
+  store->Commit();
+  auto analytics = AnalyticsSink::Open(saves / "analytics.ndjson");
+  analytics->DesignEvent("start", 1);
+
+  EXPECT_EQ(Mode(saves), fs::perms::owner_all);
+  const fs::perms ownerReadWrite = fs::perms::owner_read | fs::perms::owner_write;
+  for (const char* name : {"progress.sqlite3", "progress.sqlite3-wal", "progress.sqlite3-shm", "analytics.ndjson"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Mode(saves / name), ownerReadWrite);
+  }
+
+  // A folder the player made keeps the mode they gave it.
+  const fs::path own = folder / "own";
+  fs::create_directories(own);
+  fs::permissions(own, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  PreferenceStore::Open(own / "progress.sqlite3");
+  EXPECT_EQ(Mode(own), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "game/world/WorldDump.h"
@@ -45,6 +46,24 @@ TEST_F(MinableTest, EveryThresholdAHitCrossesThrowsOnePickupAndTheLastHitUsesItU
     EXPECT_TRUE(m.Hit(c.damage)) << "a used-up minable takes no more hits";
     EXPECT_EQ(PickupsOut() - before, c.pickupsAfter.back());
   }
+}
+
+// Health from content or damage from a tool at the ends of an int: nothing wraps round, and no
+// blow throws pickups without end.
+TEST_F(MinableTest, ExtremeHealthAndDamageNeitherWrapNorThrowWithoutEnd) {
+  const int before = PickupsOut();
+  game::Minable& none = MakeMinable("no health", {0, 0, 0}, {.maxHealth = INT_MIN, .dropCount = 5});
+  EXPECT_TRUE(none.Hit(1)) << "nothing to take";
+  EXPECT_EQ(PickupsOut() - before, 0);
+
+  game::Minable& tough = MakeMinable("tough", {4, 0, 0}, {.maxHealth = 10, .dropCount = 5});
+  EXPECT_TRUE(tough.Hit(INT_MAX));
+  EXPECT_EQ(tough.health, 0);
+  EXPECT_EQ(PickupsOut() - before, 10) << "two full wear-downs at most";
+
+  game::Minable& healed = MakeMinable("negative damage", {8, 0, 0}, {.maxHealth = 10, .dropCount = 5});
+  EXPECT_FALSE(healed.Hit(INT_MIN));
+  EXPECT_EQ(healed.health, INT_MAX);
 }
 
 TEST_F(MinableTest, PickupsLandAroundTheMinableWithinItsDropRadius) {
