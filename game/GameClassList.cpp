@@ -2,6 +2,7 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/EngineClassList.h"
+#include "game/army/ArmyClassList.h"
 #include "game/camera/CameraClassList.h"
 #include "game/feedback/FeedbackClassList.h"
 #include "game/framework/FrameworkClassList.h"
@@ -26,6 +27,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterCameraClasses(registry);
   RegisterPlayerClasses(registry);
   RegisterWorldClasses(registry);
+  RegisterArmyClasses(registry);
   registry.Verify();
 }
 

@@ -110,6 +110,13 @@ void AnimationController::Enter(int layer, int state, float time) {
   Notify(layer, Hook::Enter);
 }
 
+float AnimationController::EntryTime(int layer, int state) const {
+  const AnimatorState& s = layers[layer].states[state];
+  if (s.cycleOffset.empty()) return 0.f;
+  const float offset = GetFloat(s.cycleOffset);
+  return std::max(0.f, offset - std::floor(offset)) * s.Length();
+}
+
 // A fade starts from the live state being left; when it cuts another fade short, from the pose the
 // layer showed last, so the figure never jumps.
 void AnimationController::BeginFade(int layer, float duration) {
@@ -138,7 +145,8 @@ bool AnimationController::Play(std::string_view state, int layer, float normaliz
   running_.resize(layers.size());
   Exit(layer);
   running_[layer].fadeFrom = PoseMixer::FadeFrom::None;
-  Enter(layer, static_cast<int>(it - states.begin()), std::max(0.f, normalizedTime) * it->Length());
+  const int index = static_cast<int>(it - states.begin());
+  Enter(layer, index, std::max(0.f, normalizedTime) * it->Length() + EntryTime(layer, index));
   return true;
 }
 
@@ -150,7 +158,8 @@ bool AnimationController::CrossFade(std::string_view state, float duration, int 
   running_.resize(layers.size());
   BeginFade(layer, duration);
   Exit(layer);
-  Enter(layer, static_cast<int>(it - states.begin()), 0.f);
+  const int index = static_cast<int>(it - states.begin());
+  Enter(layer, index, EntryTime(layer, index));
   return true;
 }
 
@@ -230,7 +239,7 @@ bool AnimationController::TakeTransition(int layer) {
       if (p >= 0 && parameters[p].type == AnimatorParameterType::Trigger) parameters[p].value = 0.f;
     BeginFade(layer, t.duration);
     Exit(layer);
-    Enter(layer, bt.target, 0.f);
+    Enter(layer, bt.target, EntryTime(layer, bt.target));
     return true;
   }
   return false;
@@ -316,7 +325,7 @@ void AnimationController::Update() {
     const int count = static_cast<int>(layers[l].states.size());
     if (running_[l].state < 0 || running_[l].state >= count) {
       running_[l].fadeFrom = PoseMixer::FadeFrom::None;
-      Enter(l, 0, 0.f);
+      Enter(l, 0, EntryTime(l, 0));
     }
     LayerPlayback& run = running_[l];
     if (run.fadeFrom != PoseMixer::FadeFrom::None) {
@@ -360,7 +369,7 @@ void AnimatorState::RegisterClass(ClassRegistry& registry) {
   registry.Register<AnimatorState>("AnimatorState")
       .Fields("name", &AnimatorState::name, "length", &AnimatorState::length, "loop", &AnimatorState::loop, "events",
               &AnimatorState::events, "transitions", &AnimatorState::transitions, "motion", &AnimatorState::motion,
-              "tracks", &AnimatorState::tracks);
+              "tracks", &AnimatorState::tracks, "cycleOffset", &AnimatorState::cycleOffset);
 }
 
 void AnimatorLayer::RegisterClass(ClassRegistry& registry) {

@@ -62,6 +62,9 @@ struct AnimatorState {
   std::vector<AnimatorTransition> transitions;
   Ref<MotionClip> motion{};              // shared tracks and events, played with the state's own
   std::vector<AnimationTrack> tracks{};  // the state's own tracks
+  // A float parameter: however the state is entered, it starts that much further into its cycle
+  // (normalized time), so that a crowd does not move in step. Empty: none.
+  std::string cycleOffset{};
 
   // Seconds: the motion's length when it has one, else `length`.
   float Length() const;
@@ -169,6 +172,8 @@ class AnimationController : public Component {
   void BeginFade(int layer, float duration);
   void ApplyPose();
   void Enter(int layer, int state, float time);
+  // Seconds into the state where entering it starts: its cycle offset, if any.
+  float EntryTime(int layer, int state) const;
   void Exit(int layer);
   enum class Hook { Enter, Update, Exit };
   void Notify(int layer, Hook hook);

@@ -47,6 +47,7 @@ ClassInfo& ClassRegistry::Add(std::string name, std::type_index type) {
     info.fields.clear();
     info.operations.clear();
     info.argumentOperations.clear();
+    info.checks.clear();
     return info;
   }
   if (byName_.count(name)) throw std::logic_error("two classes registered as " + name);
@@ -133,6 +134,17 @@ const ClassInfo::ArgumentOperation* ClassInfo::FindArgumentOperation(std::string
     if (it != c->argumentOperations.end()) return &it->second;
   }
   return nullptr;
+}
+
+bool ClassInfo::HasChecks() const {
+  for (const ClassInfo* c = this; c; c = c->base)
+    if (!c->checks.empty()) return true;
+  return false;
+}
+
+void ClassInfo::RunChecks(Trackable& object, LoadContext& ctx) const {
+  if (base) base->RunChecks(object, ctx);
+  for (const auto& check : checks) check(object, ctx);
 }
 
 bool CallOperation(Trackable& self, std::string_view name) {

@@ -7,7 +7,10 @@
 //     registry.Register<Pool>("Pool")
 //         .Base<PooledBehaviourHolder>()  // a component's base is Component unless it names another
 //         .Field("initialPoolSize", &Pool::initialPoolSize, engine::Range(0, 1000))
-//         .Operation("Tidy", &Pool::Tidy);
+//         .Operation("Tidy", &Pool::Tidy)
+//         .Check([](const Pool& p, engine::LoadContext& ctx) {  // what a field limit cannot say
+//           if (!p.template_) ctx.Fail("template", "a pool needs the template it copies");
+//         });
 //   }
 //
 // Each subsystem lists its classes in one function, bases before the classes that name them; a base
@@ -66,6 +69,8 @@ struct ClassInfo {
     std::function<void(const nlohmann::json& argument, LoadContext& ctx)> check;  // throws on a bad argument
   };
   std::map<std::string, ArgumentOperation, std::less<>> argumentOperations;
+  // Checks of a whole object that content has set up (see ClassBuilder::Check); this class's own.
+  std::vector<std::function<void(Trackable&, LoadContext&)>> checks;
 
   bool IsComponent() const { return kind == Kind::Component; }
   bool IsDataAsset() const { return kind == Kind::DataAsset; }
@@ -78,6 +83,11 @@ struct ClassInfo {
   const FieldInfo* FindField(std::string_view name) const;  // this class or a base
   const std::function<void(Trackable&)>* FindOperation(std::string_view name) const;
   const ArgumentOperation* FindArgumentOperation(std::string_view name) const;
+  // Whether this class or a base has checks.
+  bool HasChecks() const;
+  // Runs the checks of the base classes, then this class's, on an object of this class; ctx points
+  // at the object's "fields". Throws the ContentError of the first that fails.
+  void RunChecks(Trackable& object, LoadContext& ctx) const;
 };
 
 template <class T>
@@ -180,6 +190,16 @@ class ClassBuilder {
   }
   ClassBuilder& Operation(std::string name, std::function<void(T&)> op) {
     info_.operations[std::move(name)] = [op = std::move(op)](Trackable& self) { op(dynamic_cast<T&>(self)); };
+    return *this;
+  }
+  // A rule about the whole object that a field limit cannot state (a reference that must be set,
+  // one entry per kind). The loader runs it once content has set the object's fields and every
+  // reference of its file resolves; it fails through ctx (ctx.Fail("field", reason)), so the error
+  // names the file and the field.
+  ClassBuilder& Check(std::function<void(const T&, LoadContext&)> check) {
+    info_.checks.push_back([check = std::move(check)](Trackable& self, LoadContext& ctx) {
+      check(dynamic_cast<const T&>(self), ctx);
+    });
     return *this;
   }
 

@@ -144,12 +144,23 @@ const ClassInfo& ComponentClass(const json& j, LoadContext& ctx) {
 }
 
 // What a component description and an override both set: "enabled" and "fields".
+// The class's checks wait until the references of the whole file resolve; deferred work runs in
+// the order it was deferred.
+void DeferChecks(Trackable& object, const ClassInfo& info, LoadContext& ctx) {
+  if (!info.HasChecks()) return;
+  LoadContext::Step step(ctx, "fields");
+  ctx.Defer([&object, &info](LoadContext& at) { info.RunChecks(object, at); });
+}
+
 void ReadComponentBody(Component& c, const ClassInfo& info, const json& j, LoadContext& ctx) {
   bool enabled = true;
   if (ReadOptional(j, "enabled", ctx, enabled)) c.SetEnabled(enabled);
-  if (!j.contains("fields")) return;
-  LoadContext::Step step(ctx, "fields");
-  ReadFields(c, info, j["fields"], ctx);
+  if (j.contains("fields")) {
+    LoadContext::Step step(ctx, "fields");
+    ReadFields(c, info, j["fields"], ctx);
+  }
+  // After the fields, so that the references they defer resolve before the checks run.
+  DeferChecks(c, info, ctx);
 }
 
 void ReadTransform(Object& o, const json& j, LoadContext& ctx) {
@@ -559,10 +570,12 @@ void Content::ReadAssetFields(std::vector<AssetEntry>& entries) {
     LoadContext ctx(e.file, &assets_, &scope);
     std::optional<LoadContext::Step> at;
     if (e.index != std::string::npos) at.emplace(ctx, e.index);
+    const ClassInfo& info = *ClassRegistry::Global().ClassOf(*e.asset);
     if (e.data.contains("fields")) {
       LoadContext::Step step(ctx, "fields");
-      ReadFields(*e.asset, *ClassRegistry::Global().ClassOf(*e.asset), e.data["fields"], ctx);
+      ReadFields(*e.asset, info, e.data["fields"], ctx);
     }
+    DeferChecks(*e.asset, info, ctx);
     ctx.RunDeferred();
   }
 }

@@ -38,14 +38,18 @@ void Hand(IconCanvas& c) {
   }
 }
 
-void Star(IconCanvas& c) {
+void StarOf(IconCanvas& c, Vec4 colour) {
   const Vec2 centre{0.5f, 0.54f};
-  const Vec4 gold{1.f, 0.8f, 0.15f, 1.f};
   for (int i = 0; i < 5; ++i) {
     const float a = -90.f + 72.f * static_cast<float>(i);
-    c.Poly({centre, Polar(centre, 0.2f, a - 36.f), Polar(centre, 0.47f, a), Polar(centre, 0.2f, a + 36.f)}, gold);
+    c.Poly({centre, Polar(centre, 0.2f, a - 36.f), Polar(centre, 0.47f, a), Polar(centre, 0.2f, a + 36.f)}, colour);
   }
 }
+
+void Star(IconCanvas& c) { StarOf(c, {1.f, 0.8f, 0.15f, 1.f}); }
+
+// A grade not reached: the same star, unlit.
+void StarEmpty(IconCanvas& c) { StarOf(c, {0.42f, 0.44f, 0.5f, 0.85f}); }
 
 void Lock(IconCanvas& c) {
   const Vec4 metal{0.62f, 0.64f, 0.68f, 1.f};
@@ -183,6 +187,7 @@ void AddSymbolIcons(IconTable add) {
   add("chevron", &Chevron);
   add("hand", &Hand);
   add("star", &Star);
+  add("star_empty", &StarEmpty);
   add("lock", &Lock);
   add("gear", &Gear);
   add("settings", &Gear);

@@ -145,6 +145,48 @@ TEST_F(FieldLimitTest, ValuesOnTheLimitsLoad) {
       LoadGauge({{"count", 1}, {"speed", 0.001}, {"label", "x"}, {"steps", {0, 100}}, {"offset", {-1e5, 0, 1e5}}}));
 }
 
+// A class's checks run once the loader has set an object up, so a reference left out fails as a
+// limit does, naming the file and the field.
+class Leash : public engine::Component {
+ public:
+  engine::Ref<engine::Object> dog;
+};
+
+TEST_F(FieldLimitTest, AClassCheckFailsNamingTheFileAndTheFieldOnceTheObjectsReferencesResolve) {
+  engine::ClassRegistry::Global()
+      .Register<Leash>("Leash")
+      .Field("dog", &Leash::dog)
+      .Check([](const Leash& leash, engine::LoadContext& ctx) {
+        if (!leash.dog) ctx.Fail("dog", "a leash needs its dog");
+      });
+  const auto root = dir.path() / "content";
+  std::filesystem::create_directories(root / "scenes");
+  std::filesystem::create_directories(root / "templates");
+  std::ofstream(root / "scenes" / "build.json") << R"({"scenes": ["World"]})";
+  std::ofstream(root / "scenes" / "World.json") << R"({"objects": []})";
+  // The dog comes after the leash in the file: the check waits for it.
+  std::ofstream(root / "templates" / "Walk.json")
+      << R"({"children": [{"name": "Leash", "components": [{"class": "Leash", "fields": {"dog": {"object": "Dog"}}}]},
+                           {"name": "Dog"}]})";
+  try {
+    engine::Content::Load(root, runtime, assets);
+  } catch (const engine::ContentError& e) {
+    ADD_FAILURE() << e.what();
+  }
+  std::ofstream(root / "templates" / "Walk.json")
+      << R"({"children": [{"name": "Leash", "components": [{"class": "Leash"}]}]})";
+  engine::Runtime other;
+  engine::AssetRegistry otherAssets;
+  try {
+    engine::Content::Load(root, other, otherAssets);
+    ADD_FAILURE() << "loaded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_EQ(e.file(), "content/templates/Walk.json");
+    EXPECT_EQ(e.jsonPath(), "/children/0/components/0/fields/dog");
+    EXPECT_EQ(e.reason(), "a leash needs its dog");
+  }
+}
+
 // Every class of the game against the game's own content.
 class EveryClassTest : public testsupport::FrameworkFixture {
  protected:
