@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/army/ArmyDump.h"
 #include "game/items/InventoryDump.h"
 #include "game/player/CharacterMotor.h"
 #include "game/player/PlayerController.h"
@@ -71,6 +72,8 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   dump["objects"] = objects;
   dump["inventories"] = game::DumpInventories();
   dump["tools"] = game::DumpTools();
+  dump["soldiers"] = game::DumpSoldiers(runtime);
+  dump["gear"] = game::DumpGear(runtime);
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 
