@@ -56,7 +56,7 @@ void LevelLoad::Awake() {
 
 void LevelLoad::Start() {
   object().KeepAcrossLoads();
-  if (runtime().activeScene().buildIndex() == 1) LoadLevel(CurrentSceneIndex);
+  if (runtime().activeScene().buildIndex() == LoaderScene) LoadLevel(CurrentSceneIndex);
   StartSequence(Autosave());
 }
 

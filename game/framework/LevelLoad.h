@@ -18,7 +18,8 @@ class LevelLoad : public engine::Component {
   static constexpr const char* QuitTimeKey = "QuitTime_";
   static constexpr const char* AppOpensKey = "AppOpensCount";
   static constexpr const char* FirstOpenKey = "firstOpen_date";
-  static constexpr int StartScene = 2;
+  static constexpr int LoaderScene = 1;  // build index of the scene that holds the loader
+  static constexpr int StartScene = 2;   // build index of the first world
   static constexpr float SceneChangeDelay = 0.35f;  // seconds before a requested scene loads
   // Seconds of play between two save broadcasts: a kill loses at most this and a frame.
   static constexpr float AutosaveInterval = 1.5f;
