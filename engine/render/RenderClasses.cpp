@@ -5,6 +5,7 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/EnumRegistry.h"
+#include "engine/render/InterpolatedTransform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -134,6 +135,9 @@ void RegisterRenderClasses(ClassRegistry& r) {
       .Field("size", &TextMesh::size)
       .Field("color", &TextMesh::color)
       .Field("pivot", &TextMesh::pivot);
+  r.Register<InterpolatedTransform>("InterpolatedTransform")
+      .Base<Component>()
+      .Field("teleportDistance", &InterpolatedTransform::teleportDistance);
   r.Register<Outline>("Outline")
       .Base<Component>()
       .Field("color", &Outline::color)
