@@ -6,7 +6,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/InterpolatedTransform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/Silhouette.h"
+#include "engine/render/gl/MeshPass.h"
 
 // What posing the drawn world costs per frame, each beside a plain baseline doing the same frame
 // without it, so one run gives the ratio.
@@ -15,6 +18,10 @@
 //    figure) walking in physics steps, run frame after frame at 60 frames a second; the bodies are
 //    drawn between their last two steps (posed before the late update, put back after drawing)
 //    against the same frames drawn where the bodies stepped. Goal: under 1 µs a body.
+//  * Silhouettes: gathering a frame's 600 mesh renderers into the drawing passes when 50 figures of
+//    six parts are kept readable behind scenery (each renderer asks whether a silhouette is over
+//    it), against the same gathering with no silhouette. Goal: within 1.5x. (What drawing them
+//    costs on the GPU is in the renderer's benchmark.)
 
 namespace presentationbench {
 
@@ -59,5 +66,41 @@ BENCHMARK(PresentationFrame200InterpolatedBodies);
 // Baseline: the same bodies and frames, drawn where they stepped.
 void PresentationBaselineFrame200SteppedBodies(benchmark::State& state) { RunFrames(state, false); }
 BENCHMARK(PresentationBaselineFrame200SteppedBodies);
+
+void GatherPasses(benchmark::State& state, bool silhouettes) {
+  engine::Runtime runtime;
+  constexpr int kFigures = 50, kScenery = 300;
+  for (int i = 0; i < kFigures; ++i) {
+    engine::Object& figure = runtime.CreateObject("Soldier");
+    figure.transform().SetPosition({static_cast<float>(i % 10), 0.f, static_cast<float>(i / 10)});
+    if (silhouettes) figure.AddComponent<engine::Silhouette>();
+    for (int p = 0; p < 6; ++p) {
+      engine::Object& part = runtime.CreateObject("Part", &figure);
+      part.AddComponent<engine::MeshRenderer>().shape = engine::MeshShape::Capsule;
+    }
+  }
+  for (int i = 0; i < kScenery; ++i) {
+    engine::Object& o = runtime.CreateObject("Tree");
+    o.transform().SetPosition({static_cast<float>(i % 30) - 15.f, 0.f, static_cast<float>(i / 30) + 5.f});
+    o.AddComponent<engine::MeshRenderer>().shape = engine::MeshShape::Sphere;
+  }
+  runtime.Tick(0.f);
+  engine::gl::View view;
+  view.eye = {0.f, 20.f, -20.f};
+  view.forward = glm::normalize(engine::Vec3(0.f, -1.f, 1.f));
+  engine::gl::MeshPass pass;
+  for (auto _ : state) {
+    pass.Collect(view);
+    benchmark::DoNotOptimize(pass.silhouettedCount());
+  }
+  state.counters["silhouetted"] = static_cast<double>(pass.silhouettedCount());
+}
+
+void PresentationGatherPasses600Renderers50Silhouetted(benchmark::State& state) { GatherPasses(state, true); }
+BENCHMARK(PresentationGatherPasses600Renderers50Silhouetted);
+
+// Baseline: the same renderers gathered with no silhouette anywhere.
+void PresentationBaselineGatherPasses600Renderers(benchmark::State& state) { GatherPasses(state, false); }
+BENCHMARK(PresentationBaselineGatherPasses600Renderers);
 
 }  // namespace presentationbench

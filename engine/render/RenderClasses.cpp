@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Silhouette.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
@@ -138,6 +139,7 @@ void RegisterRenderClasses(ClassRegistry& r) {
   r.Register<InterpolatedTransform>("InterpolatedTransform")
       .Base<Component>()
       .Field("teleportDistance", &InterpolatedTransform::teleportDistance);
+  r.Register<Silhouette>("Silhouette").Base<Component>().Field("color", &Silhouette::color);
   r.Register<Outline>("Outline")
       .Base<Component>()
       .Field("color", &Outline::color)
