@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -10,6 +12,13 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/Silhouette.h"
 #include "engine/render/gl/MeshPass.h"
+#include "engine/core/Scene.h"
+#include "game/GameClasses.h"
+#include "engine/assets/ClassRegistry.h"
+#include "game/items/CarrierPack_Stack.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemType.h"
+#include "game/items/StackLayout_Grid3D.h"
 
 // What posing the drawn world costs per frame, each beside a plain baseline doing the same frame
 // without it, so one run gives the ratio.
@@ -22,6 +31,10 @@
 //    six parts are kept readable behind scenery (each renderer asks whether a silhouette is over
 //    it), against the same gathering with no silhouette. Goal: within 1.5x. (What drawing them
 //    costs on the GPU is in the renderer's benchmark.)
+//  * The carried stack: a carrier holding 29 units of three kinds, onto which one log comes and from
+//    which a log goes again every frame (a piece is shown on top and hidden each frame), against
+//    the same frames and inventory changes with nothing shown. Goal: under 20 µs a frame above the
+//    baseline.
 
 namespace presentationbench {
 
@@ -102,5 +115,46 @@ BENCHMARK(PresentationGatherPasses600Renderers50Silhouetted);
 // Baseline: the same renderers gathered with no silhouette anywhere.
 void PresentationBaselineGatherPasses600Renderers(benchmark::State& state) { GatherPasses(state, false); }
 BENCHMARK(PresentationBaselineGatherPasses600Renderers);
+
+void CarryFrames(benchmark::State& state, bool shown) {
+  game::RegisterGameClasses(engine::ClassRegistry::Global());
+  engine::Runtime runtime;
+  std::unique_ptr<engine::Scene> templates = runtime.NewScene("Templates", -1);
+  game::ItemType wood, stone, wheat;
+  wood.Name = "Wood";
+  stone.Name = "Stone";
+  wheat.Name = "Wheat";
+  game::Inventory carried;
+  for (auto [type, count] : {std::pair{&wood, 10}, std::pair{&stone, 10}, std::pair{&wheat, 9}}) carried.TryAdd(*type, count);
+  if (shown) {
+    engine::Object& back = runtime.CreateObject("Back");
+    auto& layout = back.AddComponent<game::StackLayout_Grid3D>();
+    layout.rows = 2;
+    layout.cols = 1;
+    layout.cellsSpace = {-0.5f, -0.8f, -0.78f};
+    auto& stack = runtime.CreateObject("Player").AddComponent<game::CarrierPack_Stack>();
+    stack.inventory = &carried;
+    stack.layout = &layout;
+    for (game::ItemType* type : {&wood, &stone, &wheat}) {
+      engine::Object& piece = templates->CreateObject(type->Name + "Piece");
+      piece.AddComponent<engine::MeshRenderer>().shape = engine::MeshShape::Cylinder;
+      stack.pieces.push_back({type, &piece});
+    }
+  }
+  runtime.Tick(1.f / 60.f);
+  for (auto _ : state) {
+    carried.TryAdd(wood, 1);
+    carried.Use(wood, 1);
+    runtime.Tick(1.f / 60.f);
+  }
+  benchmark::DoNotOptimize(carried.currentCount);
+}
+
+void PresentationFrameCarriedStackOneInOneOut(benchmark::State& state) { CarryFrames(state, true); }
+BENCHMARK(PresentationFrameCarriedStackOneInOneOut);
+
+// Baseline: the same frames and inventory changes, with no stack showing them.
+void PresentationBaselineFrameCarriedNothingShown(benchmark::State& state) { CarryFrames(state, false); }
+BENCHMARK(PresentationBaselineFrameCarriedNothingShown);
 
 }  // namespace presentationbench

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "game/items/CarrierPack.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemType.h"
 #include "game/items/PickupItem_Item.h"
@@ -32,9 +33,10 @@ void Container::Start() {
     touch_ = provider->OnTouch([this](bool touching) { DepleteEvent.Invoke(!touching); });
 }
 
-// A straight line to a point 1 unit above where the carrier is now, so the pickup chases a walking
-// player. The pull is the carrier's own sequence: the pickup is only moved, and goes back to its
-// pool at the end. A pickup switched off on the way (its scene going) is simply dropped.
+// A straight line to a point 1 unit above where the carrier is now (or to the top of its pack's
+// stack), so the pickup chases a walking player. The pull is the carrier's own sequence: the pickup
+// is only moved, and goes back to its pool at the end (through the pack when there is one). A
+// pickup switched off on the way (its scene going) is simply dropped.
 engine::Sequence Container::Pull(engine::Ref<PickupItem_Item> item) {
   const engine::Vec3 start = item->transform().position();
   ItemType& type = *item->type;
@@ -43,10 +45,16 @@ engine::Sequence Container::Pull(engine::Ref<PickupItem_Item> item) {
     if (!item || !item->object().activeInHierarchy()) co_return;
     elapsed = std::min(elapsed + runtime().time().deltaTime(), pickDuration);
     const float u = std::clamp(elapsed / pickDuration, 0.f, 1.f);
-    item->transform().SetPosition(start + (transform().position() + engine::kUp - start) * u);
+    const engine::Vec3 target = pack ? pack->GetStorePos() : transform().position() + engine::kUp;
+    item->transform().SetPosition(start + (target - start) * u);
     co_await engine::EndOfFrame{};
   }
-  if (item) item->Deactive();
+  if (item) {
+    if (pack)
+      pack->PutItem(*item);
+    else
+      item->Deactive();
+  }
   ItemPickEvent.Invoke(type);
 }
 

@@ -15,6 +15,7 @@ class AnimationController;
 
 namespace game {
 
+class CarrierPack;
 class InputProvider;
 class Inventory;
 class ItemType;
@@ -28,6 +29,9 @@ class Container : public engine::Component {
   engine::Ref<InputProvider> inputprovider;
   // Seconds a collected pickup takes to fly into the carrier.
   float pickDuration = 0.25f;
+  // Where collected items go and are shown (the stack on the character's back); without one they
+  // fly to 1 unit above the carrier and vanish.
+  engine::Ref<CarrierPack> pack;
   // The character's animation controller, taken from its motor on the first frame.
   engine::Ref<engine::AnimationController> anim;
   // A collected pickup has arrived (its unit was counted when it was taken).

@@ -6,6 +6,7 @@
 #include "game/framework/AutoUnloadAsset.h"
 #include "game/framework/PooledBehaviour.h"
 #include "game/items/Collectible.h"
+#include "game/items/CarrierPack.h"
 #include "game/items/Container.h"
 #include "game/items/DefaultValue.h"
 #include "game/items/DestrcutionType.h"
@@ -102,7 +103,8 @@ void RegisterFlights(engine::ClassRegistry& r) {
       .Base<engine::Component>()
       .Field("Inventory", &Container::Inventory)
       .Field("inputprovider", &Container::inputprovider)
-      .Field("pickDuration", &Container::pickDuration);
+      .Field("pickDuration", &Container::pickDuration)
+      .Field("pack", &Container::pack);
   r.Register<Collectible>("Collectible")
       .Base<PooledBehaviour>()
       .Field("Icon", &Collectible::Icon)

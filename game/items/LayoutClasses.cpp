@@ -1,7 +1,11 @@
 #include "game/items/LayoutClasses.h"
 
 #include "engine/assets/ClassRegistry.h"
+#include "engine/core/Object.h"
 #include "game/items/CarrierPack_Bag.h"
+#include "game/items/CarrierPack_Stack.h"
+#include "game/items/Inventory.h"
+#include "game/items/ItemType.h"
 #include "game/items/StackLayout_Grid3D.h"
 
 namespace game {
@@ -21,6 +25,13 @@ void RegisterItemsLayoutClasses(engine::ClassRegistry& r) {
       .Field("scaleReference", &StackLayout_Grid3D::scaleReference);
   r.Register<CarrierPack>("CarrierPack").Base<engine::Component>();
   r.Register<CarrierPack_Bag>("CarrierPack_Bag").Base<CarrierPack>().Field("anim", &CarrierPack_Bag::anim);
+  r.Register<StackPiece>("StackPiece").Field("type", &StackPiece::type).Field("piece", &StackPiece::piece);
+  r.Register<CarrierPack_Stack>("CarrierPack_Stack")
+      .Base<CarrierPack>()
+      .Field("inventory", &CarrierPack_Stack::inventory)
+      .Field("layout", &CarrierPack_Stack::layout)
+      .Field("pieces", &CarrierPack_Stack::pieces)
+      .Field("popDuration", &CarrierPack_Stack::popDuration);
 }
 
 }  // namespace game
