@@ -5,6 +5,8 @@
 #include "engine/anim/AnimationController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/items/CarrierPack.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemType.h"
@@ -31,6 +33,19 @@ void Container::Start() {
   if (const CharacterMotor* motor = object().GetComponent<CharacterMotor>()) anim = motor->anim;
   if (InputProvider* provider = inputprovider.get())
     touch_ = provider->OnTouch([this](bool touching) { DepleteEvent.Invoke(!touching); });
+}
+
+// Only collectable pickups are found: a pickup's trigger is switched off while it is in the air and
+// after it was taken. A full carrier leaves them where they are rather than making them all bounce.
+void Container::FixedUpdate() {
+  if (pullRadius <= 0.f || !HasStoreSpace()) return;
+  const std::size_t found = engine::Physics::OverlapSphereNonAlloc(
+      transform().position(), pullRadius, nearby_, engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Collide);
+  for (std::size_t i = 0; i < found && HasStoreSpace(); ++i) {
+    engine::Collider* c = nearby_[i];
+    auto* pickup = c ? c->object().GetComponent<PickupItem_Item>() : nullptr;
+    if (pickup && pickup->col.get() == c && c->enabled()) pickup->Collect(*this);
+  }
 }
 
 // A straight line to a point 1 unit above where the carrier is now (or to the top of its pack's

@@ -82,6 +82,7 @@ void RegisterFlights(engine::ClassRegistry& r) {
       .Field("graphic", &PickupItem::graphic)
       .Field("hasTimeLimit", &PickupItem::hasTimeLimit)
       .Field("timeLimit", &PickupItem::timeLimit)
+      .Field("fadeTime", &PickupItem::fadeTime)
       .Field("dropCurve", &PickupItem::dropCurve)
       .Field("heightCurve", &PickupItem::heightCurve)
       .Field("rotationSpeedCurve", &PickupItem::rotationSpeedCurve)
@@ -104,7 +105,8 @@ void RegisterFlights(engine::ClassRegistry& r) {
       .Field("Inventory", &Container::Inventory)
       .Field("inputprovider", &Container::inputprovider)
       .Field("pickDuration", &Container::pickDuration)
-      .Field("pack", &Container::pack);
+      .Field("pack", &Container::pack)
+      .Field("pullRadius", &Container::pullRadius);
   r.Register<Collectible>("Collectible")
       .Base<PooledBehaviour>()
       .Field("Icon", &Collectible::Icon)
