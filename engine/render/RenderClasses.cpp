@@ -135,7 +135,8 @@ void RegisterRenderClasses(ClassRegistry& r) {
       .Field("text", &TextMesh::text)
       .Field("size", &TextMesh::size)
       .Field("color", &TextMesh::color)
-      .Field("pivot", &TextMesh::pivot);
+      .Field("pivot", &TextMesh::pivot)
+      .Field("outlineColor", &TextMesh::outlineColor);
   r.Register<InterpolatedTransform>("InterpolatedTransform")
       .Base<Component>()
       .Field("teleportDistance", &InterpolatedTransform::teleportDistance);

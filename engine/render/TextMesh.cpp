@@ -25,7 +25,8 @@ std::optional<WorldText> TextMesh::Project(const Camera& camera) const {
   const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
   const float worldHeight = size * std::abs(transform().lossyScale().y);
   const float pixels = worldHeight / (2.f * screen.z * tanHalf) * static_cast<float>(Screen::height());
-  return WorldText{text, Vec2(screen), pixels, color, pivot, screen.z};
+  if (pixels < 0.5f) return std::nullopt;  // shrunk to nothing (a sign that is closed)
+  return WorldText{text, Vec2(screen), pixels, color, pivot, screen.z, outlineColor};
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "game/player/InputProvider.h"
 #include "game/player/PlayerToolManager.h"
 #include "game/player/ToolData.h"
+#include "engine/render/TextMesh.h"
 #include "game/player/ToolNotif.h"
 
 namespace game {
@@ -44,6 +45,8 @@ void RegisterToolClasses(engine::ClassRegistry& r) {
       .Base<engine::Component>()
       .Field("tool_icon", &ToolNotif::tool_icon)
       .Field("icons", &ToolNotif::icons)
+      .Field("hint_text", &ToolNotif::hint_text)
+      .Field("hints", &ToolNotif::hints)
       .Operation("Close", &ToolNotif::Close);
 }
 

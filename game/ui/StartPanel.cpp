@@ -4,6 +4,10 @@
 
 namespace game {
 
+void StartPanel::OnShow() {
+  if (engine::Animation* pulse = prompt.get()) pulse->Play();
+}
+
 // Hiding first: handlers of the start event find the start screen already gone.
 void StartPanel::TapToStart() {
   Hide();

@@ -24,7 +24,10 @@ void RegisterPanels(engine::ClassRegistry& r) {
       .Field("showOnStart", &GameUIPanel::showOnStart)
       .Operation("Show", [](GameUIPanel& p) { p.Show(); })
       .Operation("Hide", [](GameUIPanel& p) { p.Hide(); });
-  r.Register<StartPanel>("StartPanel").Base<GameUIPanel>().Operation("TapToStart", &StartPanel::TapToStart);
+  r.Register<StartPanel>("StartPanel")
+      .Base<GameUIPanel>()
+      .Field("prompt", &StartPanel::prompt)
+      .Operation("TapToStart", &StartPanel::TapToStart);
   r.Register<GamePlayPanel>("GamePlayPanel").Base<GameUIPanel>();
   RegisterPanelSingletone<UpgradePanel>(r, "GameUIPanelSingletone<UpgradePanel>");
   r.Register<UpgradePanel>("UpgradePanel").Base<GameUIPanelSingletone<UpgradePanel>>();
