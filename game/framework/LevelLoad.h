@@ -19,6 +19,9 @@ class LevelLoad : public engine::Component {
   static constexpr const char* FirstOpenKey = "firstOpen_date";
   static constexpr int StartScene = 2;
   static constexpr float SceneChangeDelay = 0.35f;  // seconds before a requested scene loads
+  // Seconds before the saved world opens at launch: none, so that its start screen is there (and
+  // takes taps) from the first frames instead of after a blank wait.
+  static constexpr float LaunchDelay = 0.f;
   static constexpr float AutosaveInterval = 10.f;  // seconds of play between two save broadcasts
 
   static LevelLoad* instance;
@@ -54,7 +57,7 @@ class LevelLoad : public engine::Component {
   void OnApplicationQuit() override;
 
  private:
-  engine::Sequence ChangeScene(int index);
+  engine::Sequence ChangeScene(int index, float delay);
   engine::Sequence Autosave();
 };
 

@@ -58,6 +58,12 @@ TEST(PlayerRun, WalkingIntoTheShallowsChangesTheFootingToWater) {
   EXPECT_EQ(player["footing"], "Water");
 }
 
+TEST(PlayerRun, ATapAsSoonAsTheStartScreenShowsStartsTheGameAndTheNextDragWalks) {
+  const json player = PlayerAfter("tap_at_once.ndjson", "3");
+  ASSERT_TRUE(player.contains("position")) << player.dump();
+  EXPECT_GT(player["position"][2].get<float>(), kStartZ + 3.f) << "the start screen took the tap, so the drag walked";
+}
+
 TEST(PlayerRun, HoldingRightOffTheShallowsForHalfAMinuteEndsStandingOnTheIsland) {
   const json player = PlayerAfter("hold_right_30s.ndjson", "30");
   ASSERT_TRUE(player.contains("position")) << player.dump();
