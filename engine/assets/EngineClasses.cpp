@@ -48,7 +48,8 @@ void RegisterAnimationControllerClasses(ClassRegistry& r) {
       .Field("events", &AnimatorState::events)
       .Field("transitions", &AnimatorState::transitions)
       .Field("motion", &AnimatorState::motion)
-      .Field("tracks", &AnimatorState::tracks);
+      .Field("tracks", &AnimatorState::tracks)
+      .Field("behaviours", &AnimatorState::behaviours);
   r.Register<AnimatorLayer>("AnimatorLayer")
       .Field("name", &AnimatorLayer::name)
       .Field("weight", &AnimatorLayer::weight)

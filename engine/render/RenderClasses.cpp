@@ -100,6 +100,8 @@ void RegisterRenderClasses(ClassRegistry& r) {
       .Field("shape", &ParticleSystem::shape)
       .Field("shapeRadius", &ParticleSystem::shapeRadius)
       .Field("shapeAngle", &ParticleSystem::shapeAngle)
+      .Field("shapeRotation", &ParticleSystem::shapeRotation)
+      .Field("startRotation", &ParticleSystem::startRotation)
       .Field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
       .Field("endSizeMultiplier", &ParticleSystem::endSizeMultiplier)
       .Field("sprite", &ParticleSystem::sprite)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/StateBehaviourSlot.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/EnumRegistry.h"
 #include "game/framework/AutoUnloadAsset.h"
@@ -67,6 +68,7 @@ void RegisterValues(engine::ClassRegistry& r) {
   r.Register<ScriptTransformSet>("ScriptTransformSet")
       .Base<engine::Component>()
       .Field("target", &ScriptTransformSet::target);
+  engine::StateBehaviourSlot::Register<WeightSet>("WeightSet");
   r.Register<WeightSet>("WeightSet")
       .Field("targetWeight", &WeightSet::targetWeight)
       .Field("duration", &WeightSet::duration)
