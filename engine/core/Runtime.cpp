@@ -334,8 +334,10 @@ void Runtime::Tick(float deltaTime) {
   RunUpdates();
   sequences_.RunDelayedCalls();
   sequences_.Resume(SequenceScheduler::Phase::Frame);
+  for (FrameService* s : services_) s->BeginPresent();
   RunLateUpdates();
   for (FrameService* s : services_) s->Draw();
+  for (FrameService* s : services_) s->EndPresent();
   sequences_.Resume(SequenceScheduler::Phase::EndOfFrame);
   DestroyQueued();
   for (FrameService* s : services_) s->EndFrame();

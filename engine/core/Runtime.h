@@ -3,8 +3,8 @@
 //
 // A frame, in order: input → scene activation → starts → physics steps (each: physics updates,
 // simulation and contacts, physics-step sequences) → starts → frame update → sequences and delayed
-// calls → late update → drawing → end-of-frame sequences → deferred destruction → end-of-frame
-// services (the preference store commits here).
+// calls → presentation begins → late update → drawing → presentation ends → end-of-frame sequences
+// → deferred destruction → end-of-frame services (the preference store commits here).
 
 #include <cstdint>
 #include <memory>
@@ -31,7 +31,11 @@ class FrameService {
   virtual void BeginFrame() {}
   // After the physics updates of one step: simulate and report contacts.
   virtual void PhysicsStep(float dt) {}
+  // Before the late update: what is drawn may be posed the way this frame should show it (between
+  // two physics steps); EndPresent, after drawing, gives the simulation its own values back.
+  virtual void BeginPresent() {}
   virtual void Draw() {}
+  virtual void EndPresent() {}
   // After deferred destruction, last in the frame.
   virtual void EndFrame() {}
 };

@@ -214,7 +214,8 @@ void CanvasPainter::DrawOverlay(const Overlay& overlay, ImDrawList& target, cons
     flip[2] = glm::vec3(0.f, block.y, 1.f);
     EmitScratch(target, Rect{{0.f, 0.f}, block}, 1.f, FillRegion{true, {}}, shift * flip, 1.f);
   };
-  for (const WorldText& t : overlay.worldTexts()) drawText(t.text, t.position, t.pixelHeight, t.color, t.pivot, Vec4(0.f));
+  for (const WorldText& t : overlay.worldTexts())
+    drawText(t.text, t.position, t.pixelHeight, t.color, t.pivot, t.outline);
   for (const OverlayCommand& command : overlay.commands()) {
     if (const auto* t = std::get_if<OverlayText>(&command)) {
       drawText(t->text, t->position, t->pixelHeight, t->color, t->pivot, t->outlineColor);

@@ -21,6 +21,9 @@ class LevelLoad : public engine::Component {
   static constexpr int LoaderScene = 1;  // build index of the scene that holds the loader
   static constexpr int StartScene = 2;   // build index of the first world
   static constexpr float SceneChangeDelay = 0.35f;  // seconds before a requested scene loads
+  // Seconds before the saved world opens at launch: none, so that its start screen is there (and
+  // takes taps) from the first frames instead of after a blank wait.
+  static constexpr float LaunchDelay = 0.f;
   // Seconds of play between two save broadcasts: a kill loses at most this and a frame.
   static constexpr float AutosaveInterval = 1.5f;
 
@@ -57,7 +60,7 @@ class LevelLoad : public engine::Component {
   void OnApplicationQuit() override;
 
  private:
-  engine::Sequence ChangeScene(int index);
+  engine::Sequence ChangeScene(int index, float delay);
   engine::Sequence Autosave();
 
  public:
