@@ -16,9 +16,9 @@ namespace game {
 LevelLoad* LevelLoad::instance = nullptr;
 int LevelLoad::CurrentSceneIndex = LevelLoad::StartScene;
 std::string LevelLoad::WorldKey = "World_1";
-engine::Event<> LevelLoad::OnSaveData;
-engine::Event<> LevelLoad::OnSceneChange_Before;
-engine::Event<> LevelLoad::OnSceneChange_After;
+engine::OwnedEvent<LevelLoad> LevelLoad::OnSaveData;
+engine::OwnedEvent<LevelLoad> LevelLoad::OnSceneChange_Before;
+engine::OwnedEvent<LevelLoad> LevelLoad::OnSceneChange_After;
 
 namespace {
 engine::PreferenceStore* Store() { return engine::PreferenceStore::Current(); }
@@ -95,7 +95,7 @@ void LevelLoad::CallSave(bool clear) {
 // A saver that goes away before the next scene change must not be called: its handler holds a
 // reference that reads empty once the component is destroyed.
 void LevelLoad::AddSaveHandler(engine::Component& owner, std::function<void()> save) {
-  OnSaveData.Add([ref = engine::Ref<engine::Component>(owner), save = std::move(save)] {
+  (void)OnSaveData.Add([ref = engine::Ref<engine::Component>(owner), save = std::move(save)] {
     if (ref) save();
   });
 }

@@ -30,9 +30,9 @@ class LevelLoad : public engine::Component {
   static LevelLoad* instance;
   static int CurrentSceneIndex;
   static std::string WorldKey;
-  static engine::Event<> OnSaveData;
-  static engine::Event<> OnSceneChange_Before;
-  static engine::Event<> OnSceneChange_After;
+  static engine::OwnedEvent<LevelLoad> OnSaveData;
+  static engine::OwnedEvent<LevelLoad> OnSceneChange_Before;
+  static engine::OwnedEvent<LevelLoad> OnSceneChange_After;
 
   // The world number of the current scene (build index − 1).
   static int CurrentLevel() { return CurrentSceneIndex - 1; }

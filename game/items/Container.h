@@ -43,9 +43,9 @@ class Container : public engine::Component {
   // The character's animation controller, taken from its motor on the first frame.
   engine::Ref<engine::AnimationController> anim;
   // A collected pickup has arrived (its unit was counted when it was taken).
-  engine::Event<ItemType&> ItemPickEvent;
+  engine::OwnedEvent<Container, ItemType&> ItemPickEvent;
   // True when stations may drain the carrier (the finger left the screen), false when it touches again.
-  engine::Event<bool> DepleteEvent;
+  engine::OwnedEvent<Container, bool> DepleteEvent;
 
   // Where item flights leaving the carrier start: 1.2 units above it.
   engine::Vec3 BasePos() const;

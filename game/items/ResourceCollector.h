@@ -46,14 +46,14 @@ class ResourceCollector : public engine::Component, public IItemContainer {
   // Units still missing per type.
   ItemMap requiredResources;
   // Raised at the start of every delivery step after the first.
-  engine::Event<> ItemDropEvent;
+  engine::OwnedEvent<ResourceCollector> ItemDropEvent;
   // The owner's completion handler.
   std::function<void()> BuyCallBack;
   engine::Ref<Container> currentContainer;  // the carrier inside, or empty
   engine::SequenceHandle currentDepletion;
   // (type, units still missing) after each delivery; a refresh when the requirements were replaced.
-  engine::Event<ItemType&, int> InventoryUpdateEvent;
-  engine::Event<> ItemRefreshEvent;
+  engine::OwnedEvent<ResourceCollector, ItemType&, int> InventoryUpdateEvent;
+  engine::OwnedEvent<ResourceCollector> ItemRefreshEvent;
 
   // Sets the requirements (in array order) and the completion handler; a re-initiation also tells
   // displays to rebuild.

@@ -30,7 +30,7 @@ class Building : public engine::Component {
   engine::Ref<NPC> targetNPC;
   engine::Ref<Cage> targetCage;          // may be empty: the building is open from the start
   engine::Vec3 NPCStandPoint{0.f};       // where the freed character stands (world), taken at creation
-  engine::Event<> UnlockEvent;           // the building opened during play
+  engine::OwnedEvent<Building> UnlockEvent;  // the building opened during play
 
   bool isActive() const;
   bool isOpen() const;

@@ -45,8 +45,8 @@ class CapturedItem : public engine::Component {
   engine::Ref<engine::Object> notif;     // the "captured" marker, may be empty
   engine::Ref<engine::ParticleSystem> activatePs;  // played while waiting to be collected, may be empty
   engine::Ref<engine::Animation> anim;             // the item's clips, may be empty
-  engine::Event<> EnableEvent;  // whenever the component is enabled
-  engine::Event<> UnlockEvent;  // when the item is unlocked
+  engine::OwnedEvent<CapturedItem> EnableEvent;    // whenever the component is enabled
+  engine::OwnedEvent<CapturedItem> UnlockEvent;    // when the item is unlocked
   std::unique_ptr<engine::Material> mat;  // this item's own silhouette
 
   CapturedItem();

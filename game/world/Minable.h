@@ -51,7 +51,7 @@ class Minable : public engine::Component, public IDestructable {
   engine::Ref<AnimationPlayer> popup;                      // shown on each drop; may be absent
 
   // Raised when a hit destroys the minable.
-  engine::Event<> FullCutEvent;
+  engine::OwnedEvent<Minable> FullCutEvent;
 
   // State: taken from the children when created.
   engine::Ref<engine::Collider> col;    // enabled while the minable can be hit

@@ -191,8 +191,8 @@ TEST_F(LevelLoadTest, OnlyTheCurrentWorldsSaversHearTheBroadcast) {
 TEST_F(LevelLoadTest, SceneChangeRunsBeforeHandlersOnceAndAfterHandlersAfterTheLoad) {
   Launch();
   int before = 0, after = 0, sceneSeenAfter = -1;
-  LevelLoad::OnSceneChange_Before.Add([&] { ++before; });
-  LevelLoad::OnSceneChange_After.Add([&] {
+  (void)LevelLoad::OnSceneChange_Before.Add([&] { ++before; });
+  (void)LevelLoad::OnSceneChange_After.Add([&] {
     ++after;
     sceneSeenAfter = runtime->activeScene().buildIndex();
   });

@@ -68,7 +68,7 @@ TEST_F(PickupItemTest, APickupCannotBeCollectedInTheAirAndBecomesCollectableTwoF
 TEST_F(PickupItemTest, ACarrierWithRoomCountsTheUnitAtOnceAndPullsThePickupInBeforeItIsPicked) {
   game::Container& carrier = MakeCarrier(carried, {10, 0, 0}, /*pickDuration=*/0.2f);
   std::vector<std::string> picked;
-  carrier.ItemPickEvent.Add([&](game::ItemType& t) { picked.push_back(t.Name); });
+  (void)carrier.ItemPickEvent.Add([&](game::ItemType& t) { picked.push_back(t.Name); });
   auto* pickup = static_cast<PickupItem_Item*>(woodPickup.Create({3, 0, 0}, {0, 0, 0}, 1));
   ASSERT_TRUE(UntilCollectable(*pickup));
 
@@ -176,7 +176,7 @@ TEST_F(PickupItemTest, ACollectedPickupIsNotRemovedByItsTimeLimitWhileItFliesIn)
   woodPickup.timeLimit = 0.1f;
   game::Container& carrier = MakeCarrier(carried, {10, 0, 0}, /*pickDuration=*/0.5f);
   int picked = 0;
-  carrier.ItemPickEvent.Add([&](game::ItemType&) { ++picked; });
+  (void)carrier.ItemPickEvent.Add([&](game::ItemType&) { ++picked; });
   auto* pickup = woodPickup.Create({3, 0, 0}, {0, 0, 0}, 1);
   ASSERT_TRUE(UntilCollectable(*pickup));
   carrier.transform().SetPosition({0.6f, 0, 0});

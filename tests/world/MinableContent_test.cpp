@@ -129,8 +129,8 @@ TEST_F(MinableContentTest, TheCharacterLetGoInFrontOfATreeSwingsTheAxeInItsHandU
   game::InputManager* joystick = assets.Find<game::InputProvider>("player/InputProvider")->inputManager();
   ASSERT_NE(joystick, nullptr);
   engine::Physics::SyncTransforms();
-  joystick->OnTouchEvent.Invoke(true);
-  joystick->OnTouchEvent.Invoke(false);
+  joystick->ReportTouch(true);
+  joystick->ReportTouch(false);
   EXPECT_TRUE(axe->activeInHierarchy());
 
   bool trailed = false;
@@ -161,8 +161,8 @@ TEST_F(MinableContentTest,
   Frames(5);
   game::InputManager* joystick = assets.Find<game::InputProvider>("player/InputProvider")->inputManager();
   engine::Physics::SyncTransforms();
-  joystick->OnTouchEvent.Invoke(true);
-  joystick->OnTouchEvent.Invoke(false);
+  joystick->ReportTouch(true);
+  joystick->ReportTouch(false);
   EXPECT_EQ(sign->tool_icon->sprite, "pickaxe");
   ASSERT_TRUE(sign->hint_text);
   EXPECT_NE(sign->hint_text->text.find("pickaxe"), std::string::npos) << sign->hint_text->text;
