@@ -29,6 +29,7 @@
 
 namespace engine {
 
+class ComponentType;
 class Object;
 class Transform;
 class Runtime;
@@ -113,9 +114,11 @@ class Component : public Trackable {
   friend class Object;
   friend class Runtime;
   friend class SequenceScheduler;
+  friend class ComponentType;
   void Expire() { MarkDead(); }
 
   Object* object_ = nullptr;
+  const ComponentType* type_ = nullptr;  // its class, from Attach on
   std::uint64_t serial_ = 0;  // creation order, for stable ordering
   int order_ = 0;             // ExecutionOrder(), taken at creation
   std::uint8_t hooks_ = kAllHooks;

@@ -70,7 +70,7 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
   ++batchDepth_;
   for (Component* c : all) batch_.emplace_back(c);
   EndBatch();
-  if (!iterating_) CollectGarbage();
+  if (garbageHolds_ == 0) CollectGarbage();
 }
 
 void Runtime::EndBatch() {
@@ -86,16 +86,30 @@ void Runtime::EndBatch() {
 
 void Runtime::OnAttached(Component& c) { Sync(c); }
 
+Runtime::ScratchObjects::ScratchObjects(Runtime& r) : runtime_(r) {
+  if (!r.spareObjectLists_.empty()) {
+    list = std::move(r.spareObjectLists_.back());
+    r.spareObjectLists_.pop_back();
+  }
+}
+
+Runtime::ScratchObjects::~ScratchObjects() {
+  list.clear();
+  runtime_.spareObjectLists_.push_back(std::move(list));
+}
+
+// The callbacks may destroy any of these objects or add components to them. Destroyed ones keep
+// their memory while the hold lasts and are skipped; components only ever join the end of an
+// object's list during a frame, so each object's calls reach the components it had when its turn
+// came.
 void Runtime::OnHierarchyChanged(const std::vector<Object*>& changed) {
-  std::vector<Ref<Object>> objects(changed.begin(), changed.end());
-  for (auto& ref : objects) {
-    Object* o = ref.get();
-    if (!o) continue;
-    std::vector<Ref<Component>> comps;
-    comps.reserve(o->components_.size());
-    for (auto& c : o->components_) comps.emplace_back(c.get());
-    for (auto& c : comps)
-      if (c) Sync(*c);
+  GarbageHold hold(*this);
+  for (Object* o : changed) {
+    if (!o->IsAlive()) continue;
+    for (std::size_t i = 0, n = o->components_.size(); i < n && i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.IsAlive()) Sync(c);
+    }
   }
 }
 
@@ -145,12 +159,13 @@ void Runtime::Destroy(Object& object) {
 void Runtime::Destroy(Component& component) {
   if (component.destroyQueued_) return;
   component.destroyQueued_ = true;
+  if (component.object_) component.object_->ComponentsChanged();
   destroyComponents_.emplace_back(&component);
 }
 
 void Runtime::DestroyImmediate(Object& object) {
   Teardown(object);
-  if (!iterating_) CollectGarbage();
+  if (garbageHolds_ == 0) CollectGarbage();
 }
 
 void Runtime::Teardown(Object& object) { Teardown(std::vector<Object*>{&object}); }
@@ -166,21 +181,26 @@ void Runtime::Teardown(std::vector<Object*> roots) {
   for (Object* o : subtree)
     for (auto& c : o->components_) {
       c->destroyQueued_ = true;
+      o->ComponentsChanged();
       DisableForDestruction(*c);
     }
   for (Object* o : subtree) {
     for (auto& c : o->components_) FinishDestruction(*c);
     o->Expire();
   }
+  // Roots leave their scenes' lists in one pass per scene: every destroyed object still listed as
+  // a root is one of these.
+  std::vector<Scene*> rootScenes;
   for (Object* r : roots) {
     if (r->parent_) {
       auto& sib = r->parent_->children_;
       sib.erase(std::find(sib.begin(), sib.end(), r));
       r->parent_ = nullptr;
-    } else {
-      r->scene_->RemoveRoot(*r);
+    } else if (std::find(rootScenes.begin(), rootScenes.end(), r->scene_) == rootScenes.end()) {
+      rootScenes.push_back(r->scene_);
     }
   }
+  for (Scene* s : rootScenes) s->RemoveDestroyedRoots();
   for (Object* o : subtree) graveyard_.push_back(o->scene_->Release(*o));
   liveHoles_ = true;
 }
@@ -225,6 +245,7 @@ void Runtime::DestroyQueued() {
       if (it != list.end()) {
         graveyardComponents_.push_back(std::move(*it));
         list.erase(it);
+        c->object_->ComponentsChanged();
       }
       liveHoles_ = true;
     }
@@ -284,13 +305,12 @@ void Runtime::RunStarts() {
 template <void (Component::*Hook)()>
 void Runtime::RunHook(std::vector<Component*>& list) {
   MergeNewComponents();
-  iterating_ = true;
+  GarbageHold hold(*this);
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     if (i + kReadAhead < n) __builtin_prefetch(list[i + kReadAhead]);
     Component* c = list[i];
     if (c->activeAndEnabled_ && c->started_) (c->*Hook)();
   }
-  iterating_ = false;
 }
 
 void Runtime::RunFixedUpdates() { RunHook<&Component::FixedUpdate>(fixedUpdaters_); }

@@ -119,6 +119,32 @@ class Runtime {
   void DestroyQueued();
   void MergeNewComponents();
 
+  // A list of objects for one call, handed back when the call ends, so that switching objects on
+  // and off allocates nothing once the game runs; a call made from inside another gets its own.
+  class ScratchObjects {
+   public:
+    explicit ScratchObjects(Runtime& r);
+    ~ScratchObjects();
+    ScratchObjects(const ScratchObjects&) = delete;
+    ScratchObjects& operator=(const ScratchObjects&) = delete;
+    std::vector<Object*> list;
+
+   private:
+    Runtime& runtime_;
+  };
+  // While held, destroyed objects and components keep their memory (they read as dead), so that a
+  // walk over raw pointers can skip them instead of reading freed memory.
+  class GarbageHold {
+   public:
+    explicit GarbageHold(Runtime& r) : runtime_(r) { ++runtime_.garbageHolds_; }
+    ~GarbageHold() { --runtime_.garbageHolds_; }
+    GarbageHold(const GarbageHold&) = delete;
+    GarbageHold& operator=(const GarbageHold&) = delete;
+
+   private:
+    Runtime& runtime_;
+  };
+
   void OnAttached(Component& c);
   void OnHierarchyChanged(const std::vector<Object*>& changed);
   void Sync(Component& c);
@@ -147,7 +173,8 @@ class Runtime {
   std::uint64_t nextSerial_ = 1;
   int batchDepth_ = 0;
   bool liveHoles_ = false;
-  bool iterating_ = false;
+  int garbageHolds_ = 0;
+  std::vector<std::vector<Object*>> spareObjectLists_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;
   std::vector<std::unique_ptr<Scene>> graveyardScenes_;

@@ -18,6 +18,13 @@ void PooledBehaviour::OnDisable() {
   if (OnDestroyEvent) OnDestroyEvent();
 }
 
-PooledBehaviour* PooledBehaviour::TakeCopy() { return Pool::GetPool(*this).Get<PooledBehaviour>(); }
+PooledBehaviour* PooledBehaviour::TakeCopy() {
+  Pool* pool = pool_.get();
+  if (!pool || pool->template_.get() != this) {
+    pool = &Pool::GetPool(*this);
+    pool_ = pool;
+  }
+  return pool->Get<PooledBehaviour>();
+}
 
 }  // namespace game
