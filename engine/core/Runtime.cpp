@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveSet.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -135,6 +136,7 @@ void Runtime::Sync(Component& c) {
   const bool want = o.activeInHierarchy_ && c.enabled_ && c.awoken_;
   if (want && !c.activeAndEnabled_) {
     c.activeAndEnabled_ = true;
+    if (!liveSets_.empty()) TellLiveSets(c, true);
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
       startQueue_.emplace_back(&c);
@@ -142,6 +144,7 @@ void Runtime::Sync(Component& c) {
     c.OnEnable();
   } else if (!want && c.activeAndEnabled_) {
     c.activeAndEnabled_ = false;
+    if (!liveSets_.empty()) TellLiveSets(c, false);
     c.OnDisable();
   }
   if (!c.object_->activeInHierarchy_ && !c.destroyed_) {
@@ -210,7 +213,15 @@ void Runtime::Teardown(std::vector<Object*> roots) {
 void Runtime::DisableForDestruction(Component& c) {
   if (c.activeAndEnabled_) {
     c.activeAndEnabled_ = false;
+    if (!liveSets_.empty()) TellLiveSets(c, false);
     c.OnDisable();
+  }
+}
+
+void Runtime::TellLiveSets(Component& c, bool enabled) {
+  for (LiveSetBase* set : liveSets_) {
+    if (enabled) set->Enabled(c);
+    else set->Disabled(c);
   }
 }
 
@@ -366,6 +377,23 @@ void Runtime::AddService(FrameService& service) {
 }
 
 void Runtime::RemoveService(FrameService& service) { std::erase(services_, &service); }
+
+void Runtime::AddMoveListener(MoveListener& listener) {
+  if (std::find(moveListeners_.begin(), moveListeners_.end(), &listener) == moveListeners_.end())
+    moveListeners_.push_back(&listener);
+}
+
+void Runtime::RemoveMoveListener(MoveListener& listener) { std::erase(moveListeners_, &listener); }
+
+void Runtime::AddLiveSet(LiveSetBase& set) {
+  if (std::find(liveSets_.begin(), liveSets_.end(), &set) == liveSets_.end()) liveSets_.push_back(&set);
+}
+
+void Runtime::RemoveLiveSet(LiveSetBase& set) { std::erase(liveSets_, &set); }
+
+void Runtime::ObjectMoved(Object& object) {
+  for (MoveListener* l : moveListeners_) l->ObjectMoved(object);
+}
 
 namespace {
 template <class F>

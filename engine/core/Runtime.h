@@ -19,6 +19,7 @@
 namespace engine {
 
 class Component;
+class LiveSetBase;
 class Object;
 class Scene;
 
@@ -34,6 +35,15 @@ class FrameService {
   virtual void Draw() {}
   // After deferred destruction, last in the frame.
   virtual void EndFrame() {}
+};
+
+// Hears of the objects whose transforms report moves (Transform::ReportMoves), as they move.
+class MoveListener {
+ public:
+  virtual void ObjectMoved(Object& object) = 0;
+
+ protected:
+  ~MoveListener() = default;
 };
 
 struct RuntimeConfig {
@@ -79,6 +89,11 @@ class Runtime {
 
   void AddService(FrameService& service);
   void RemoveService(FrameService& service);
+  void AddMoveListener(MoveListener& listener);
+  void RemoveMoveListener(MoveListener& listener);
+  // Live sets (LiveSet.h) hear of every component that is enabled or disabled.
+  void AddLiveSet(LiveSetBase& set);
+  void RemoveLiveSet(LiveSetBase& set);
 
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -108,6 +123,7 @@ class Runtime {
   friend class Object;
   friend class Component;
   friend class Scene;
+  friend class Transform;
 
   void RunStarts();
   void RunPhysicsSteps(float scaledDelta);
@@ -145,6 +161,7 @@ class Runtime {
     Runtime& runtime_;
   };
 
+  void ObjectMoved(Object& object);
   void OnAttached(Component& c);
   void OnHierarchyChanged(const std::vector<Object*>& changed);
   void Sync(Component& c);
@@ -153,6 +170,7 @@ class Runtime {
   void Teardown(std::vector<Object*> roots);
   void CollectGarbage();
   void DisableForDestruction(Component& c);
+  void TellLiveSets(Component& c, bool enabled);
   void FinishDestruction(Component& c);
 
   Time time_;
@@ -161,6 +179,8 @@ class Runtime {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   std::vector<FrameService*> services_;
+  std::vector<MoveListener*> moveListeners_;
+  std::vector<LiveSetBase*> liveSets_;
 
   // Created components that override each frame call, by (order, serial).
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
