@@ -25,11 +25,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-class ComponentType;
 class Object;
 class Transform;
 class Runtime;
@@ -132,6 +132,10 @@ class Component : public Trackable {
   std::vector<std::uint32_t> sequenceSlots_;
   std::uint32_t delayedCalls_ = 0;
 };
+
+inline const ComponentType& ComponentType::Of(const Component& component) {
+  return component.type_ ? *component.type_ : Find(typeid(component), nullptr);
+}
 
 template <class T>
 constexpr std::uint8_t HooksOf() {

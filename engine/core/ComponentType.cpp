@@ -42,9 +42,4 @@ const ComponentType& ComponentType::Find(const std::type_info& info, TypeKey key
   return *slot;
 }
 
-const ComponentType& ComponentType::Of(const Component& component) {
-  if (component.type_) return *component.type_;
-  return Find(typeid(component), nullptr);
-}
-
 }  // namespace engine

@@ -30,7 +30,7 @@ constexpr TypeKey TypeKeyOf() {
 // and kept for the whole process.
 class ComponentType {
  public:
-  // The record of a component's own class.
+  // The record of a component's own class (defined in Component.h).
   static const ComponentType& Of(const Component& component);
   template <class T>
   static const ComponentType& For() {

@@ -31,9 +31,18 @@ void Object::UpdateHierarchyFlags(std::vector<Object*>& changed) {
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (children_.empty()) {
+    // A leaf (a pickup, a particle) changes alone: no list to gather.
+    const bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Object* self = this;
+    runtime().OnHierarchyChanged({&self, 1});
+    return;
+  }
   Runtime::ScratchObjects changed(runtime());
-  UpdateHierarchyFlags(changed.list);
-  if (!changed.list.empty()) runtime().OnHierarchyChanged(changed.list);
+  UpdateHierarchyFlags(*changed.list);
+  if (!changed.list->empty()) runtime().OnHierarchyChanged(*changed.list);
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
@@ -74,8 +83,8 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   }
 
   Runtime::ScratchObjects changed(runtime());
-  UpdateHierarchyFlags(changed.list);
-  if (!changed.list.empty()) runtime().OnHierarchyChanged(changed.list);
+  UpdateHierarchyFlags(*changed.list);
+  if (!changed.list->empty()) runtime().OnHierarchyChanged(*changed.list);
 }
 
 std::size_t Object::SiblingIndex() const {

@@ -87,23 +87,11 @@ void Runtime::EndBatch() {
 
 void Runtime::OnAttached(Component& c) { Sync(c); }
 
-Runtime::ScratchObjects::ScratchObjects(Runtime& r) : runtime_(r) {
-  if (!r.spareObjectLists_.empty()) {
-    list = std::move(r.spareObjectLists_.back());
-    r.spareObjectLists_.pop_back();
-  }
-}
-
-Runtime::ScratchObjects::~ScratchObjects() {
-  list.clear();
-  runtime_.spareObjectLists_.push_back(std::move(list));
-}
-
 // The callbacks may destroy any of these objects or add components to them. Destroyed ones keep
 // their memory while the hold lasts and are skipped; components only ever join the end of an
 // object's list during a frame, so each object's calls reach the components it had when its turn
 // came.
-void Runtime::OnHierarchyChanged(const std::vector<Object*>& changed) {
+void Runtime::OnHierarchyChanged(std::span<Object* const> changed) {
   GarbageHold hold(*this);
   for (Object* o : changed) {
     if (!o->IsAlive()) continue;
@@ -148,8 +136,8 @@ void Runtime::Sync(Component& c) {
     c.OnDisable();
   }
   if (!c.object_->activeInHierarchy_ && !c.destroyed_) {
-    c.StopAllSequences();
-    c.CancelInvoke();
+    if (!c.sequenceSlots_.empty()) c.StopAllSequences();
+    if (c.delayedCalls_ != 0) c.CancelInvoke();
   }
 }
 

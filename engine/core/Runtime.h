@@ -7,7 +7,9 @@
 // services (the preference store commits here).
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,11 +141,17 @@ class Runtime {
   // and off allocates nothing once the game runs; a call made from inside another gets its own.
   class ScratchObjects {
    public:
-    explicit ScratchObjects(Runtime& r);
-    ~ScratchObjects();
+    explicit ScratchObjects(Runtime& r) : runtime_(r) {
+      if (r.scratchDepth_ == r.scratchLists_.size()) r.scratchLists_.emplace_back();
+      list = &r.scratchLists_[r.scratchDepth_++];
+    }
+    ~ScratchObjects() {
+      list->clear();
+      --runtime_.scratchDepth_;
+    }
     ScratchObjects(const ScratchObjects&) = delete;
     ScratchObjects& operator=(const ScratchObjects&) = delete;
-    std::vector<Object*> list;
+    std::vector<Object*>* list;
 
    private:
     Runtime& runtime_;
@@ -163,7 +171,7 @@ class Runtime {
 
   void ObjectMoved(Object& object);
   void OnAttached(Component& c);
-  void OnHierarchyChanged(const std::vector<Object*>& changed);
+  void OnHierarchyChanged(std::span<Object* const> changed);
   void Sync(Component& c);
   void EndBatch();
   void Teardown(Object& object);
@@ -194,7 +202,8 @@ class Runtime {
   int batchDepth_ = 0;
   bool liveHoles_ = false;
   int garbageHolds_ = 0;
-  std::vector<std::vector<Object*>> spareObjectLists_;
+  std::deque<std::vector<Object*>> scratchLists_;  // one per depth of nested calls; a deque keeps them in place
+  std::size_t scratchDepth_ = 0;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;
   std::vector<std::unique_ptr<Scene>> graveyardScenes_;
