@@ -11,6 +11,11 @@ namespace engine {
 struct LifeToken {
   bool alive = true;
   std::uint32_t holders = 0;  // the thing itself while it lives, and every LifeHandle
+  LifeToken* nextFree = nullptr;
+
+  // A fresh token, from blocks of them that freed tokens go back to (every scene object and
+  // component has one, so they are made and freed by the thousand when a world loads).
+  static LifeToken* Make();
 };
 
 // A holder of a life token (the token goes with its last holder). The count is a plain integer, not
@@ -57,8 +62,8 @@ class LifeHandle {
 // Base of everything a Ref can point at: scene objects, components and data assets.
 class Trackable {
  public:
-  Trackable() : token_(new LifeToken) {}
-  Trackable(const Trackable&) : token_(new LifeToken) {}
+  Trackable() : token_(LifeToken::Make()) {}
+  Trackable(const Trackable&) : token_(LifeToken::Make()) {}
   Trackable& operator=(const Trackable&) { return *this; }
   virtual ~Trackable() { token_->alive = false; }
 
