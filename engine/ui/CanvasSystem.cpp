@@ -46,6 +46,8 @@ void Walk(Object& object, const UiElement& parent, bool root, const std::functio
 // from the canvas up), so that each group is given the space its parent's group has just settled.
 void LayOut(Object& object, const RectSpace& parent, bool root) {
   if (!object.activeInHierarchy()) return;
+  // A leaf without a group has nothing to lay out, and nobody below it needs its space.
+  if (object.children().empty() && !object.GetComponent<HorizontalOrVerticalLayoutGroup>()) return;
   RectSpace space = parent;
   if (!root)
     if (const RectTransform* rt = object.GetComponent<RectTransform>()) space = ui_detail::ChildSpace(parent, *rt);
