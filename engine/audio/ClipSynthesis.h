@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds, synthesized at start from oscillators, noise and envelopes: no sound files.
+// The game's sounds, synthesized from oscillators, noise and envelopes when first played: no sound files.
 
 #include <span>
 #include <string_view>
