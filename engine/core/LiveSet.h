@@ -3,7 +3,7 @@
 // scenes. Components join when they are enabled and leave when they are disabled (or destroyed),
 // so that code that keeps asking "which of these are live?" reads a list instead of walking the
 // scenes. Those live when the set is made join in scene order (kept objects first), later ones in
-// the order they are enabled. Make a set after its runtime and let it go before.
+// the order they are enabled. A set that outlives its runtime is left empty.
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +21,8 @@ class LiveSetBase {
  public:
   virtual void Enabled(Component& component) = 0;
   virtual void Disabled(Component& component) = 0;
+  // The runtime is going: it tells its sets nothing more.
+  virtual void RuntimeGone() = 0;
 
  protected:
   ~LiveSetBase() = default;
@@ -29,15 +31,17 @@ class LiveSetBase {
 template <class T>
 class LiveSet final : private LiveSetBase {
  public:
-  explicit LiveSet(Runtime& runtime) : runtime_(runtime) {
+  explicit LiveSet(Runtime& runtime) : runtime_(&runtime) {
     for (Scene* scene : {&runtime.persistentScene(), &runtime.activeScene()})
       scene->ForEachObject([&](Object& o) {
         for (const auto& c : o.components())
           if (c->isActiveAndEnabled()) Enabled(*c);
       });
-    runtime_.AddLiveSet(*this);
+    runtime_->AddLiveSet(*this);
   }
-  ~LiveSet() { runtime_.RemoveLiveSet(*this); }
+  ~LiveSet() {
+    if (runtime_) runtime_->RemoveLiveSet(*this);
+  }
   LiveSet(const LiveSet&) = delete;
   LiveSet& operator=(const LiveSet&) = delete;
 
@@ -57,7 +61,12 @@ class LiveSet final : private LiveSetBase {
     }
   }
 
-  Runtime& runtime_;
+  void RuntimeGone() override {
+    runtime_ = nullptr;
+    items_.clear();
+  }
+
+  Runtime* runtime_;
   std::vector<T*> items_;
 };
 

@@ -38,6 +38,7 @@ Runtime::~Runtime() {
   graveyard_.clear();
   active_.reset();
   persistent_.reset();
+  for (LiveSetBase* set : liveSets_) set->RuntimeGone();
   gCurrent = previous_;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -60,6 +61,15 @@ TEST(LiveSet, FollowsEnablingDisablingDeactivationDestructionAndLoads) {
   EXPECT_EQ(Items(crops), (std::vector<Crop*>{&first})) << "a scene being built is not live";
   runtime.ActivateScene(std::move(next));
   EXPECT_EQ(Items(crops), (std::vector<Crop*>{&built})) << "the unloaded scene's crops left";
+}
+
+TEST(LiveSet, ASetThatOutlivesItsRuntimeIsLeftEmpty) {
+  auto runtime = std::make_unique<Runtime>();
+  LiveSet<Crop> crops(*runtime);
+  runtime->CreateObject("a").AddComponent<Crop>();
+  EXPECT_EQ(crops.size(), 1u);
+  runtime.reset();
+  EXPECT_EQ(crops.size(), 0u);
 }
 
 }  // namespace
