@@ -56,6 +56,10 @@ class Collider : public Component {
     return object().GetComponentInParent<T>();
   }
 
+  // Tells the collision world that the shape fields changed, so that it reads them at the next step
+  // even if the collider has not moved (a collider with a body is read every step anyway).
+  void ShapeChanged();
+
   // Creation order of colliders: the stable key of contact and query order.
   std::uint64_t creationSerial() const { return serial_; }
   // True while the collider is in a collision world (enabled, its object active, a world exists).

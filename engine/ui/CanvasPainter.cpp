@@ -146,9 +146,9 @@ void CanvasPainter::DrawCanvases(const CanvasSystem& canvases, ImDrawList& targe
     const Mat3 toDraw = screenToDraw * e.space.toScreen;
     for (const auto& c : e.object->components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(c.get()))
+      if (const auto* image = ComponentCast<Image>(c.get()))
         DrawImage(*image, e, target, toDraw);
-      else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+      else if (const auto* text = ComponentCast<Text>(c.get()))
         DrawText(*text, e, target, toDraw);
     }
   });

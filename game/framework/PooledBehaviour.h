@@ -6,11 +6,15 @@
 
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/framework/IPooledObject.h"
 
 namespace game {
+
+class Pool;
 
 class PooledBehaviour : public engine::Component, public IPooledObject {
  public:
@@ -44,6 +48,9 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
 
  private:
   PooledBehaviour* TakeCopy();
+  // This template's pool as last found (GetPool is the one that writes Pool::pools, and it only
+  // replaces an entry whose pool has gone or copies another template).
+  engine::Ref<Pool> pool_;
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);
@@ -51,7 +58,7 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
 
 template <class T>
 T* PooledBehaviour::Get(bool enable) {
-  T* copy = dynamic_cast<T*>(TakeCopy());
+  T* copy = engine::ComponentCast<T>(TakeCopy());
   if (copy && enable) copy->object().SetActive(true);
   return copy;
 }
