@@ -1,9 +1,13 @@
 #pragma once
-// The game as a headless run makes it (content, services, the boot scene and what follows), for
-// benchmarks of whole frames. Progress is saved in a fresh temporary folder that goes with it.
+// The game as a headless run makes it (the same session as the game's own), for benchmarks of
+// whole frames. Progress is saved in a fresh temporary folder that goes with it.
 
 #include <filesystem>
 #include <memory>
+
+namespace app {
+class GameSession;
+}  // namespace app
 
 namespace benchsupport {
 
@@ -21,9 +25,8 @@ class HeadlessGame {
   int sceneIndex() const;
 
  private:
-  struct Parts;
   std::filesystem::path saveDir_;
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<app::GameSession> session_;
 };
 
 }  // namespace benchsupport
