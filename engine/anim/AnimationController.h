@@ -130,6 +130,7 @@ class AnimationController : public Component {
   // The parts the tracks drive; paths that found nothing are in missingPaths().
   const AnimationBindings& bindings() const { return bindings_; }
 
+ protected:
   void Update() override;
 
  private:

@@ -88,7 +88,9 @@ class Component : public Trackable {
   bool IsInvoking(std::string_view name) const;
   bool IsInvoking() const;
 
-  // Lifecycle hooks; see the rules above.
+ protected:
+  // Lifecycle hooks; see the rules above. Only the runtime calls them (the physics world the
+  // contacts); a class overrides them where its own callers cannot reach them either.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -115,6 +117,9 @@ class Component : public Trackable {
   friend class Runtime;
   friend class SequenceScheduler;
   friend class ComponentType;
+  friend class PhysicsWorld;
+  template <class T>
+  friend constexpr std::uint8_t HooksOf();
   void Expire() { MarkDead(); }
 
   Object* object_ = nullptr;

@@ -65,15 +65,15 @@ class Collider : public Component {
   // True while the collider is in a collision world (enabled, its object active, a world exists).
   bool inWorld() const { return world_ != nullptr; }
 
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-
   // The world shape where the transform is now, and the fields it depends on (for the world).
   virtual void BuildShape(ColliderShape& out) const = 0;
   virtual void ReadShapeFields(ShapeFields& out) const;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
   // Starts a shape of that kind at center, turned with the object.
   void PlaceShape(ColliderShape& out, ShapeKind kind) const;
 

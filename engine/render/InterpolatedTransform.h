@@ -31,6 +31,8 @@ class InterpolatedTransform : public Component {
 
   // First in every physics step, so the pose it keeps is the one from before the step's movers.
   int ExecutionOrder() const override { return kFirst; }
+
+ protected:
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;

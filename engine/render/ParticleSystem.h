@@ -98,6 +98,7 @@ class ParticleSystem : public Component {
 
   ~ParticleSystem() override;
 
+ protected:
   void Update() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -22,6 +22,7 @@ class Silhouette : public Component {
 
   ~Silhouette() override;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 

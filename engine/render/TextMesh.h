@@ -31,6 +31,7 @@ class TextMesh : public Component {
 
   ~TextMesh() override;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 

@@ -67,6 +67,7 @@ class CameraFocusManager : public engine::Component {
   void SetIsInPanel();
   void SetNotInPanel();
 
+ protected:
   void Awake() override;
   void Start() override;
   void Update() override;

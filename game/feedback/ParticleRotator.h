@@ -32,9 +32,12 @@ class ParticleRotator : public engine::Component {
 
   // Before the emitters' frame updates, so the particles of this frame take this frame's heading.
   int ExecutionOrder() const override { return -10; }
+
+ protected:
   void Awake() override;
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

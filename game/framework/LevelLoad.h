@@ -52,6 +52,7 @@ class LevelLoad : public engine::Component {
   // Puts the class-wide state back as before any loader existed (tests, a new run).
   static void ResetClassState();
 
+ protected:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

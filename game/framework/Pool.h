@@ -46,6 +46,7 @@ class Pool : public engine::Component {
   // Moves the copies returned since the last tidying that are still off under the pool object.
   void Tidy();
 
+ protected:
   void LateUpdate() override;
 
  private:

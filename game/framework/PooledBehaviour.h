@@ -31,8 +31,6 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
   void PreLoad() override;
   // Creates this template's pool ahead of use, with Count copies (an existing pool is left as it is).
   virtual void PreLoad(int Count);
-  // Switching off: the copy switches itself off, then goes back to its pool.
-  void OnDisable() override;
 
   // Called on a template: a copy from its pool as T (nullptr when it is not a T), switched on if enable.
   template <class T>
@@ -45,6 +43,10 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
   // units) and relativeRotation, local to parent.
   template <class T>
   T* Get(engine::Object* parent, engine::Vec3 relativePosition, engine::Quat relativeRotation, bool enable = true);
+
+ protected:
+  // Switching off: the copy switches itself off, then goes back to its pool.
+  void OnDisable() override;
 
  private:
   PooledBehaviour* TakeCopy();

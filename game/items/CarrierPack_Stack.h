@@ -45,6 +45,7 @@ class CarrierPack_Stack : public CarrierPack {
   // Brings the shown pieces in line with the inventory.
   void Rebuild();
 
+ protected:
   void Start() override;
   void Update() override;
   void OnDestroy() override;

@@ -54,6 +54,7 @@ class Collectible : public PooledBehaviour {
   // Called every moving frame with the elapsed fraction; does nothing here.
   virtual void OnMove(float t);
 
+ protected:
   void Update() override;
 
  private:

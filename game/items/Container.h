@@ -55,6 +55,7 @@ class Container : public engine::Component {
   // taken) when the inventory has no free space or the pickup has no type.
   virtual bool PickItem(PickupItem_Item& item);
 
+ protected:
   void Start() override;
   void FixedUpdate() override;
 

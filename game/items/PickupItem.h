@@ -57,6 +57,8 @@ class PickupItem : public PooledBehaviour {
   virtual void Collect(Container& catcher) = 0;
 
   void ObjectInitiated() override;
+
+ protected:
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:

@@ -70,6 +70,7 @@ class ResourceCollector : public engine::Component, public IItemContainer {
   engine::Connection SubscribeInventoryUpdate(std::function<void(ItemType&, int)> handler) override;
   engine::Connection SubscribeItemRefresh(std::function<void()> handler) override;
 
+ protected:
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
   void OnDisable() override;

@@ -60,6 +60,7 @@ class CharacterMining : public engine::Component {
   // While a tool is missing: the target that asked for it, and its kind.
   const Target& missingFor() const { return missing_; }
 
+ protected:
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -87,6 +87,7 @@ class CharacterMotor : public engine::Component {
   // Where the character would be put back after falling from `fell` (world units).
   engine::Vec3 RecoveryPoint(engine::Vec3 fell) const;
 
+ protected:
   void Awake() override;
   void OnEnable() override;
   void Start() override;

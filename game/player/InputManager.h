@@ -33,9 +33,11 @@ class InputManager : public engine::Component {
   void ReportTouch(bool down) { OnTouchEvent.Invoke(down); }
   void ReportDrag(engine::Vec3 direction, float strength) { OnDragEvent.Invoke(direction, strength); }
 
+ protected:
   void Awake() override;
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -58,6 +58,7 @@ class PlayerToolManager : public engine::Component {
   // The carrier picked up (true) or put down (false) an animal.
   void OnPlayerHold(bool holding);
 
+ protected:
   void Awake() override;
   void Start() override;
   void Update() override;

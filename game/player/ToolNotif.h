@@ -36,8 +36,10 @@ class ToolNotif : public engine::Component {
   void Open(DestrcutionType type, float closeDelay);
   void Close();
 
+ protected:
   void Awake() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

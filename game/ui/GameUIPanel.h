@@ -28,10 +28,10 @@ class GameUIPanel : public engine::Component {
   virtual void Show();
   virtual void Hide();
 
+ protected:
   void Start() override;
   void OnDestroy() override;
 
- protected:
   virtual void OnShow() = 0;
   virtual void OnHide() = 0;
 

@@ -38,9 +38,9 @@ class Building : public engine::Component {
   // Moves the camera onto the building for a while.
   void Focus();
 
+ protected:
   void Awake() override;
 
- protected:
   // Runs whenever the building is or becomes open; nothing here.
   virtual void Initiate() {}
 

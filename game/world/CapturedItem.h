@@ -60,11 +60,11 @@ class CapturedItem : public engine::Component {
   // UnlockEvent.
   virtual void Unlock();
 
+ protected:
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
 
- protected:
   // Whether the reward was already taken.
   virtual bool isUnlocked() const = 0;
   // The glow-and-vanish sequence; the item's object goes at its end.

@@ -72,9 +72,9 @@ class Minable : public engine::Component, public IDestructable {
   // True while a respawn is scheduled or its countdown runs.
   bool Respawning() const;
 
+ protected:
   void Awake() override;
 
- protected:
   // Throws one pickup around the minable; nullptr without a pickup template or a free copy.
   virtual PickupItem* Drop();
   void Activate(bool active, bool animate);
