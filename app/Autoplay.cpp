@@ -5,7 +5,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -42,17 +41,6 @@ Vec2 ScreenSize() {
 // Where the bot's finger goes down: mid-width, a little below the middle, clear of the counters.
 Vec2 FingerHome() { return ScreenSize() * Vec2(0.5f, 0.4f); }
 
-// Every live component of a class in the kept and the current scene, on active objects.
-template <class T, class F>
-void ForEachLive(engine::Runtime& runtime, F&& visit) {
-  for (engine::Scene* scene : {&runtime.persistentScene(), &runtime.activeScene()})
-    scene->ForEachObject([&](engine::Object& o) {
-      if (!o.activeInHierarchy()) return;
-      for (T* c : o.GetComponents<T>())
-        if (c->enabled()) visit(*c);
-    });
-}
-
 float FlatDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
 int Carried(const game::Container& carrier) {
@@ -73,6 +61,11 @@ int WantedFrom(const game::ResourceCollector& station, const game::Container& ca
 }
 
 }  // namespace
+
+Autoplay::Autoplay(engine::Runtime& runtime)
+    : players_(runtime), pickups_(runtime), stations_(runtime), minables_(runtime) {}
+
+Autoplay::~Autoplay() = default;
 
 bool Autoplay::Skipped(const engine::Object* target, double now) const {
   return std::any_of(skipped_.begin(), skipped_.end(),
@@ -97,11 +90,8 @@ void Autoplay::Feed(double gameTime, engine::Input& input) {
     return;
   }
 
-  game::PlayerController* player = nullptr;
-  ForEachLive<game::PlayerController>(runtime_, [&](game::PlayerController& c) {
-    if (!player) player = &c;
-  });
-  if (!player) return;
+  if (players_.size() == 0) return;
+  game::PlayerController* player = players_.items().front();
   const Vec3 at = player->transform().position();
   const game::Container* carrier = player->object().GetComponent<game::Container>();
 
@@ -118,9 +108,8 @@ void Autoplay::Feed(double gameTime, engine::Input& input) {
       break;
     case Phase::Work: {
       bool done = gameTime - phaseStart_ > kWorkAtMost;
-      ForEachLive<game::Minable>(runtime_, [&](game::Minable& m) {
-        if (&m.object() == target_ && (!m.IsActive() || m.health <= 0)) done = true;
-      });
+      for (const game::Minable* m : minables_)
+        if (&m->object() == target_ && (!m->IsActive() || m->health <= 0)) done = true;
       if (done) phase_ = Phase::Choose;
       break;
     }
@@ -144,51 +133,51 @@ bool Autoplay::Choose(const Vec3& at, const game::Container* carrier, double now
 
   // 1. Something on the ground to pick up.
   if (hasSpace)
-    ForEachLive<game::PickupItem>(runtime_, [&](game::PickupItem& p) {
-      const engine::Collider* trigger = p.col.get();
-      if (!trigger || !trigger->enabled() || Skipped(&p.object(), now)) return;
-      const float d = FlatDistance(at, p.transform().position());
+    for (game::PickupItem* p : pickups_) {
+      const engine::Collider* trigger = p->col.get();
+      if (!trigger || !trigger->enabled() || Skipped(&p->object(), now)) continue;
+      const float d = FlatDistance(at, p->transform().position());
       if (d < kPickupReach && d < best) {
         best = d;
-        target_ = &p.object();
-        destination_ = p.transform().position();
+        target_ = &p->object();
+        destination_ = p->transform().position();
         goal_ = Goal::Pickup;
       }
-    });
+    }
   if (target_) return true;
 
   // 2. A full enough load for a station that still asks for it.
   const int carried = Carried(*carrier);
   if (!hasSpace || carried >= kLoadWorthCarrying)
-    ForEachLive<game::ResourceCollector>(runtime_, [&](game::ResourceCollector& station) {
-      if (WantedFrom(station, *carrier) <= 0 || Skipped(&station.object(), now)) return;
-      const float d = FlatDistance(at, station.transform().position());
+    for (const game::ResourceCollector* station : stations_) {
+      if (WantedFrom(*station, *carrier) <= 0 || Skipped(&station->object(), now)) continue;
+      const float d = FlatDistance(at, station->transform().position());
       if (d < best) {
         best = d;
-        target_ = &station.object();
-        destination_ = station.transform().position();
+        target_ = &station->object();
+        destination_ = station->transform().position();
         goal_ = Goal::Station;
       }
-    });
+    }
   if (target_) return true;
 
   // 3. The nearest thing the character's tools can harvest.
   if (hasSpace)
-    ForEachLive<game::Minable>(runtime_, [&](game::Minable& m) {
-      if (!m.IsActive() || m.health <= 0 || Skipped(&m.object(), now)) return;
-      if (!game::PlayerToolManager::UnlockedTool(m.type())) return;
-      const Vec3 p = m.transform().position();
+    for (game::Minable* m : minables_) {
+      if (!m->IsActive() || m->health <= 0 || Skipped(&m->object(), now)) continue;
+      if (!game::PlayerToolManager::UnlockedTool(m->type())) continue;
+      const Vec3 p = m->transform().position();
       const float d = FlatDistance(at, p);
       if (d < best) {
         best = d;
-        target_ = &m.object();
+        target_ = &m->object();
         Vec3 away = at - p;
         away.y = 0.f;
         away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec3(0.f, 0.f, -1.f);
         destination_ = p + away * kStandOff;
         goal_ = Goal::Minable;
       }
-    });
+    }
   return target_ != nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/LiveSet.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerSource.h"
 
@@ -16,13 +17,18 @@ class Runtime;
 
 namespace game {
 class Container;
-}
+class Minable;
+class PickupItem;
+class PlayerController;
+class ResourceCollector;
+}  // namespace game
 
 namespace app {
 
 class Autoplay : public engine::PointerSource {
  public:
-  explicit Autoplay(engine::Runtime& runtime) : runtime_(runtime) {}
+  explicit Autoplay(engine::Runtime& runtime);
+  ~Autoplay() override;
 
   void Feed(double gameTime, engine::Input& input) override;
   bool Finished() const override { return false; }
@@ -37,7 +43,11 @@ class Autoplay : public engine::PointerSource {
   void Release(engine::Input& input);
   bool Skipped(const engine::Object* target, double now) const;
 
-  engine::Runtime& runtime_;
+  // What the bot looks at, kept as it comes and goes instead of searched for every frame.
+  engine::LiveSet<game::PlayerController> players_;
+  engine::LiveSet<game::PickupItem> pickups_;
+  engine::LiveSet<game::ResourceCollector> stations_;
+  engine::LiveSet<game::Minable> minables_;
   Phase phase_ = Phase::Choose;
   Goal goal_ = Goal::Minable;
   const engine::Object* target_ = nullptr;  // what the goal is about (read through the scene each frame)

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/ExitCode.h"
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <charconv>
@@ -87,7 +89,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     // One line that says what was wrong, then the usual hint.
     std::cerr << "harvest-legion: " << e.what() << " (see --help)\n";
-    result.exitCode = 2;
+    result.exitCode = StatusOf(ExitCode::BadUsage);
   }
   if (o.saveDir.empty()) o.saveDir = DefaultSaveDir();
   return result;

@@ -2,6 +2,7 @@
 #include <exception>
 #include <spdlog/spdlog.h>
 
+#include "app/ExitCode.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
 
@@ -15,6 +16,6 @@ int main(int argc, char** argv) {
     return app::RunGame(parsed.options);
   } catch (const std::exception& e) {
     spdlog::error("fatal: {}", e.what());
-    return 1;
+    return app::StatusOf(app::ExitCode::Failed);
   }
 }

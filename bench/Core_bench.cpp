@@ -57,12 +57,13 @@ BENCHMARK(CoreFrameUpdate10kComponents);
 // loop of virtual calls (what the frame's dispatch costs on top of the calls themselves).
 void CoreBaselineVirtualCallsSameComponents10k(benchmark::State& state) {
   engine::Runtime runtime;
-  std::vector<engine::Component*> components;
+  // Counter's own Update is public, so the loop calls it through the class, still a virtual call.
+  std::vector<Counter*> components;
   for (int i = 0; i < kCount; ++i) components.push_back(&runtime.CreateObject("crop").AddComponent<Counter>());
   runtime.Tick(0.f);
   for (auto _ : state)
-    for (engine::Component* c : components) c->Update();
-  benchmark::DoNotOptimize(static_cast<Counter*>(components.front())->updates);
+    for (Counter* c : components) c->Update();
+  benchmark::DoNotOptimize(components.front()->updates);
   state.SetItemsProcessed(state.iterations() * kCount);
   state.counters["per_component"] =
       benchmark::Counter(kCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -31,6 +31,9 @@
 //    to a component on each zone. Baseline: moving 500 Bullet objects, Bullet's discrete collision
 //    detection and a walk over its contact manifolds, in a Bullet world of its own with the same
 //    shapes (Bullet also tests the zones against the ground, a pair the engine never reports).
+//  * One physics step with a walking character among 0 and 2,000 trees that never move (a trunk
+//    capsule and a trigger sphere each, as a minable has): what standing colliders add to a step.
+//    Goal: next to nothing.
 
 namespace physicsbench {
 
@@ -300,5 +303,47 @@ void PhysicsBaselineBulletStep500MovingBodies(benchmark::State& state) {
   for (auto& o : objects) bullet.removeCollisionObject(o.get());
 }
 BENCHMARK(PhysicsBaselineBulletStep500MovingBodies);
+
+// The character walks a circle through the forest.
+class CircleWalker : public engine::Component {
+ public:
+  void FixedUpdate() override {
+    angle += 0.01f;
+    transform().SetPosition({20.f * std::cos(angle), 1.f, 20.f * std::sin(angle)});
+  }
+  float angle = 0.f;
+};
+
+void PhysicsStepAmongStandingTrees(benchmark::State& state) {
+  const int trees = static_cast<int>(state.range(0));
+  engine::Runtime runtime;
+  engine::PhysicsWorld world(runtime);
+  {
+    engine::Runtime::Batch batch(runtime);
+    runtime.CreateObject("Ground").AddComponent<engine::MeshCollider>().SetGround(engine::GroundShape::Grid,
+                                                                                 {kArea, 0.f, kArea}, 32);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> across(-kArea / 2.f, kArea / 2.f);
+    for (int i = 0; i < trees; ++i) {
+      engine::Object& tree = runtime.CreateObject("Tree");
+      tree.transform().SetPosition({across(rng), 0.f, across(rng)});
+      auto& trunk = tree.AddComponent<engine::CapsuleCollider>();
+      trunk.radius = 0.4f;
+      trunk.height = 3.f;
+      engine::Object& reach = runtime.CreateObject("Reach", &tree);
+      auto& sphere = reach.AddComponent<engine::SphereCollider>();
+      sphere.radius = 1.5f;
+      sphere.isTrigger = true;
+    }
+    engine::Object& character = runtime.CreateObject("Character");
+    character.AddComponent<engine::CapsuleCollider>();
+    character.AddComponent<engine::Rigidbody>().isKinematic = true;
+    character.AddComponent<CircleWalker>();
+  }
+  runtime.Tick(engine::Time::kFixedDeltaTime);
+  for (auto _ : state) runtime.Tick(engine::Time::kFixedDeltaTime);
+  state.counters["colliders"] = static_cast<double>(world.colliderCount());
+}
+BENCHMARK(PhysicsStepAmongStandingTrees)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace physicsbench

@@ -15,13 +15,16 @@
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Silhouette.h"
 
 // The renderer's cost per frame at the game's scale: 500 mesh renderers (units, trees, rocks,
 // pickups; a fifth with blob shadows, some with an overlay) and 2,000 live particles, drawn into a
 // window at the default portrait size scaled to the display (under Xvfb: Mesa's software
 // rasteriser), finished with glFinish so that the drawing itself is timed, not just its queueing.
 // Beside it, the floor: the same vertex transforms (every mesh vertex by its model-view-projection
-// and every particle's four corners) done on the CPU. Registered only where a display opens.
+// and every particle's four corners) done on the CPU. The same frame again with one thing in ten
+// kept readable by a silhouette (its hidden parts drawn through what covers it, then itself) gives
+// the silhouettes' cost against the plain frame. Registered only where a display opens.
 
 namespace {
 
@@ -30,7 +33,7 @@ constexpr int kParticleSystems = 4;
 constexpr int kParticlesEach = 500;
 
 struct RenderScene {
-  explicit RenderScene(engine::Runtime& runtime) {
+  explicit RenderScene(engine::Runtime& runtime, bool silhouettes = false) {
     engine::Object& cam = runtime.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0.f, 18.f, -22.f});
@@ -56,6 +59,7 @@ struct RenderScene {
       r.color = i % 2 ? engine::Vec4(0.2f, 0.4f, 0.9f, 1.f) : engine::Vec4(0.9f, 0.2f, 0.2f, 1.f);
       r.castShadow = i % 5 == 0;
       if (i % 25 == 0) r.AddOverlay(flash);
+      if (silhouettes && i % 10 == 0) o.AddComponent<engine::Silhouette>();
       renderers.push_back(&r);
     }
     renderers.push_back(&ground);
@@ -79,7 +83,7 @@ struct RenderScene {
   std::vector<engine::ParticleSystem*> systems;
 };
 
-void RenderFrame500MeshesAnd2kParticles(benchmark::State& state) {
+void DrawFrames(benchmark::State& state, bool silhouettes) {
   auto opened = engine::Window::Open({});
   if (!opened.window) {
     state.SkipWithError(opened.message.c_str());
@@ -91,7 +95,7 @@ void RenderFrame500MeshesAnd2kParticles(benchmark::State& state) {
     return;
   }
   engine::Runtime runtime;
-  RenderScene scene(runtime);
+  RenderScene scene(runtime, silhouettes);
   runtime.Tick(0.f);
   for (auto _ : state) {
     created.service->Draw();
@@ -103,6 +107,9 @@ void RenderFrame500MeshesAnd2kParticles(benchmark::State& state) {
   created.service.reset();
   engine::Screen::SetSize(1080, 1920);
 }
+
+void RenderFrame500MeshesAnd2kParticles(benchmark::State& state) { DrawFrames(state, false); }
+void RenderFrame500MeshesAnd2kParticles50Silhouetted(benchmark::State& state) { DrawFrames(state, true); }
 
 void RenderBaselineCpuVertexTransforms(benchmark::State& state) {
   engine::Runtime runtime;
@@ -134,6 +141,9 @@ bool RegisterWhereADisplayOpens() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   benchmark::RegisterBenchmark("RenderFrame500MeshesAnd2kParticles", RenderFrame500MeshesAnd2kParticles)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("RenderFrame500MeshesAnd2kParticles50Silhouetted",
+                               RenderFrame500MeshesAnd2kParticles50Silhouetted)
       ->Unit(benchmark::kMillisecond);
   return true;
 }

@@ -21,9 +21,9 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/ContentError.h"
-#include "engine/assets/ContentLoader.h"
+#include "engine/assets/Content.h"
 #include "engine/core/Runtime.h"
-#include "game/GameClasses.h"
+#include "game/GameClassList.h"
 
 namespace fs = std::filesystem;
 

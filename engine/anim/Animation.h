@@ -65,6 +65,7 @@ class Animation : public Component {
   // The parts the tracks drive; paths that found nothing are in missingPaths().
   const AnimationBindings& bindings() const { return bindings_; }
 
+ protected:
   void Update() override;
 
  private:

@@ -69,7 +69,22 @@ int AnimationController::GetLayerIndex(std::string_view name) const {
 }
 
 void AnimationController::AddBehaviour(int layer, std::string state, std::unique_ptr<StateBehaviour> behaviour) {
-  behaviours_.push_back({layer, std::move(state), std::move(behaviour)});
+  if (behaviour) behaviours_.push_back({layer, std::move(state), std::move(behaviour)});
+}
+
+std::vector<StateBehaviour*> AnimationController::BehavioursOf(int layer, std::string_view state) const {
+  std::vector<StateBehaviour*> found;
+  for (const Attached& a : behaviours_)
+    if (a.layer == layer && a.state == state) found.push_back(a.behaviour.get());
+  return found;
+}
+
+// Once, before the first state is entered: a copied controller makes its own from the same content.
+void AnimationController::MakeStateBehaviours() {
+  stateBehavioursMade_ = true;
+  for (std::size_t l = 0; l < layers.size(); ++l)
+    for (const AnimatorState& s : layers[l].states)
+      for (const StateBehaviourSlot& slot : s.behaviours) AddBehaviour(static_cast<int>(l), s.name, slot.Make());
 }
 
 AnimatorStateInfo AnimationController::GetCurrentStateInfo(int layer) const {
@@ -85,6 +100,7 @@ AnimatorStateInfo AnimationController::GetCurrentStateInfo(int layer) const {
 }
 
 void AnimationController::Notify(int layer, Hook hook) {
+  if (!stateBehavioursMade_) MakeStateBehaviours();
   if (behaviours_.empty()) return;
   const AnimatorStateInfo info = GetCurrentStateInfo(layer);
   for (Attached& a : behaviours_) {
@@ -369,7 +385,8 @@ void AnimatorState::RegisterClass(ClassRegistry& registry) {
   registry.Register<AnimatorState>("AnimatorState")
       .Fields("name", &AnimatorState::name, "length", &AnimatorState::length, "loop", &AnimatorState::loop, "events",
               &AnimatorState::events, "transitions", &AnimatorState::transitions, "motion", &AnimatorState::motion,
-              "tracks", &AnimatorState::tracks, "cycleOffset", &AnimatorState::cycleOffset);
+              "tracks", &AnimatorState::tracks, "behaviours", &AnimatorState::behaviours, "cycleOffset",
+              &AnimatorState::cycleOffset);
 }
 
 void AnimatorLayer::RegisterClass(ClassRegistry& registry) {

@@ -17,6 +17,8 @@
 #include "engine/anim/ClipTracks.h"
 #include "engine/anim/MotionClip.h"
 #include "engine/anim/PoseMixer.h"
+#include "engine/anim/StateBehaviour.h"
+#include "engine/anim/StateBehaviourSlot.h"
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -62,6 +64,8 @@ struct AnimatorState {
   std::vector<AnimatorTransition> transitions;
   Ref<MotionClip> motion{};              // shared tracks and events, played with the state's own
   std::vector<AnimationTrack> tracks{};  // the state's own tracks
+  // Behaviours from content; every controller makes its own of each the first time it needs them.
+  std::vector<StateBehaviourSlot> behaviours{};
   // A float parameter: however the state is entered, it starts that much further into its cycle
   // (normalized time), so that a crowd does not move in step. Empty: none.
   std::string cycleOffset{};
@@ -84,15 +88,6 @@ struct AnimatorStateInfo {
   float length = 0.f;  // seconds
   float normalizedTime = 0.f;
   bool IsName(std::string_view n) const { return name == n; }
-};
-
-// Code attached to a state by name; called as the state is entered, every frame in it, and left.
-class StateBehaviour {
- public:
-  virtual ~StateBehaviour() = default;
-  virtual void OnStateEnter(AnimationController&, const AnimatorStateInfo&, int /*layer*/) {}
-  virtual void OnStateUpdate(AnimationController&, const AnimatorStateInfo&, int /*layer*/) {}
-  virtual void OnStateExit(AnimationController&, const AnimatorStateInfo&, int /*layer*/) {}
 };
 
 enum class ParameterResult { Set, Unknown, WrongType };
@@ -126,8 +121,11 @@ class AnimationController : public Component {
   // The layer's current state; empty for an unknown layer.
   AnimatorStateInfo GetCurrentStateInfo(int layer) const;
 
-  // Attaches a behaviour to the named state of the layer (kept for the controller's life).
+  // Attaches a behaviour to the named state of the layer (kept for the controller's life). The
+  // states' own behaviours from content are attached the first time a state is entered.
   void AddBehaviour(int layer, std::string state, std::unique_ptr<StateBehaviour> behaviour);
+  // The behaviours attached to the named state of the layer, in the order they were attached.
+  std::vector<StateBehaviour*> BehavioursOf(int layer, std::string_view state) const;
 
   // Finds the parts that the tracks name again (after parts were added or replaced); parts found
   // before keep their rest values. Tracks are bound on the first frame by themselves.
@@ -135,6 +133,7 @@ class AnimationController : public Component {
   // The parts the tracks drive; paths that found nothing are in missingPaths().
   const AnimationBindings& bindings() const { return bindings_; }
 
+ protected:
   void Update() override;
 
  private:
@@ -181,7 +180,10 @@ class AnimationController : public Component {
   bool TakeTransition(int layer);
 
   std::vector<LayerPlayback> running_;
+  void MakeStateBehaviours();
+
   std::vector<Attached> behaviours_;
+  bool stateBehavioursMade_ = false;
   std::vector<std::vector<BoundState>> bound_;  // by layer and state
   std::size_t boundParameters_ = 0;
   AnimationBindings bindings_;

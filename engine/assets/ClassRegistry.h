@@ -215,7 +215,10 @@ class ClassBuilder {
           if constexpr (requires(M& m) { FieldTraits<M>::Read(m, j, ctx); }) {
             M& value = static_cast<T*>(dst)->*member;
             FieldTraits<M>::Read(value, j, ctx);
-            if constexpr (kLimited) CheckLimit(value, limit, ctx);
+            if constexpr (kLimited)
+              CheckLimit(value, limit, ctx);
+            else
+              (void)limit;
           } else {
             ctx.Fail("this kind of field cannot be set from content");
           }

@@ -8,11 +8,12 @@ namespace {
 AudioClipLibrary* gInstalled = nullptr;
 }  // namespace
 
-// Synthesis takes a few milliseconds, so it happens once, the first time anything names a clip.
+// Synthesis takes a tenth of a second for all the clips, most of it the music, so each clip is
+// synthesized the first time it is played (or its samples are read): a headless run makes none.
 AudioClipLibrary& AudioClipLibrary::Standard() {
   static AudioClipLibrary* library = [] {
     auto* made = new AudioClipLibrary();  // lives for the whole process, like the clips it hands out
-    for (std::string_view name : StandardClipNames()) made->Add(SynthesizeStandardClip(name));
+    for (std::string_view name : StandardClipNames()) made->Add(StandardClip(name));
     return made;
   }();
   return *library;

@@ -16,7 +16,7 @@ class AudioClipLibrary {
   AudioClipLibrary(const AudioClipLibrary&) = delete;
   AudioClipLibrary& operator=(const AudioClipLibrary&) = delete;
 
-  // Every synthesized clip of the game, made on first use.
+  // Every synthesized clip of the game; each clip's samples are made when it is first played.
   static AudioClipLibrary& Standard();
   // The library that content names clips from: the installed one, else the standard one.
   static AudioClipLibrary& Current();

@@ -21,9 +21,11 @@ class AudioListener : public Component {
 
   ListenerPose pose() const;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 
+ public:
   static void RegisterClass(ClassRegistry& registry);
 };
 

@@ -43,12 +43,13 @@ class AudioSource : public Component {
   // The voice that Play() started (empty before, and after Stop()), for tools and tests.
   VoiceId voice() const { return main_; }
 
-  void OnEnable() override;
-  void OnDisable() override;
-
   // The service calls this every frame with the listener of the frame (nullptr: none): brings the
   // sounding voices up to date with volume, mute and position. False once nothing of this is live.
   bool RefreshMix(AudioService& service, const ListenerPose* listener);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   struct Shot {

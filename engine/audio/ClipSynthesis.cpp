@@ -197,7 +197,7 @@ struct Finish {
   bool fades = true;  // 1 ms fade in and 8 ms fade out, so a one-shot starts and ends at rest
 };
 
-AudioClipPtr Make(std::string_view name, Track& track, Finish finish) {
+std::vector<float> Finished(Track& track, Finish finish) {
   std::vector<float>& s = track.samples();
   if (finish.drive > 0)
     for (float& x : s) x = std::tanh(finish.drive * x);
@@ -211,7 +211,7 @@ AudioClipPtr Make(std::string_view name, Track& track, Finish finish) {
   for (float x : s) loudest = std::max(loudest, std::abs(x));
   if (loudest > 0.f)
     for (float& x : s) x *= finish.peak / loudest;
-  return std::make_shared<const AudioClip>(std::string(name), kSynthSampleRate, std::move(s));
+  return std::move(s);
 }
 
 // Equal-tempered note frequencies (Hz) used below.
@@ -221,8 +221,7 @@ constexpr double kC4 = 261.63, kEb4 = 311.13, kE4 = 329.63, kG4 = 392.00, kA4 = 
 constexpr double kC5 = 523.25, kD5 = 587.33, kE5 = 659.25, kG5 = 783.99, kA5 = 880.00, kC6 = 1046.50;
 
 // A blunt wooden knock: a falling low tone under a short burst of band-limited noise.
-AudioClipPtr Chop() {
-  Track t(0.24, false);
+Finish Chop(Track& t) {
   AddTone(t, {.duration = 0.24, .freqFrom = 190, .freqTo = 110, .amp = 0.7, .attack = 0.001, .tau = 0.045, .h2 = 0.3});
   AddNoise(t, {.duration = 0.12,
                .amp = 0.6,
@@ -233,12 +232,11 @@ AudioClipPtr Chop() {
                .highPass = 300,
                .seed = 11});
   AddTone(t, {.duration = 0.03, .freqFrom = 900, .freqTo = 700, .amp = 0.25, .attack = 0.0005, .tau = 0.006});
-  return Make("chop", t, {});
+  return {};
 }
 
 // A pick on stone: an inharmonic metallic ring (frequency modulation) and a sharp tick.
-AudioClipPtr Mine() {
-  Track t(0.4, false);
+Finish Mine(Track& t) {
   AddTone(
       t,
       {.duration = 0.4, .freqFrom = 1250, .amp = 0.5, .attack = 0.0005, .tau = 0.09, .fmRatio = 1.41, .fmIndex = 2.5});
@@ -246,27 +244,24 @@ AudioClipPtr Mine() {
   AddNoise(
       t,
       {.duration = 0.02, .amp = 0.5, .attack = 0.0002, .tau = 0.004, .cutoffFrom = 8000, .highPass = 2000, .seed = 23});
-  return Make("mine", t, {});
+  return {};
 }
 
 // A bright upward blip.
-AudioClipPtr Pickup() {
-  Track t(0.16, false);
+Finish Pickup(Track& t) {
   AddTone(t, {.duration = 0.16, .freqFrom = 660, .freqTo = 1320, .amp = 0.6, .attack = 0.004, .tau = 0.06, .h2 = 0.15});
-  return Make("pickup", t, {.peak = 0.7f});
+  return {.peak = 0.7f};
 }
 
 // A soft falling plop with a muffled thud.
-AudioClipPtr Drop() {
-  Track t(0.2, false);
+Finish Drop(Track& t) {
   AddTone(t, {.duration = 0.2, .freqFrom = 420, .freqTo = 160, .amp = 0.7, .attack = 0.002, .tau = 0.05, .h2 = 0.2});
   AddNoise(t, {.duration = 0.08, .amp = 0.3, .tau = 0.02, .cutoffFrom = 900, .cutoffTo = 300, .seed = 31});
-  return Make("drop", t, {});
+  return {};
 }
 
 // Two bell-like notes a fourth apart, the second ringing longer.
-AudioClipPtr Coin() {
-  Track t(0.45, false);
+Finish Coin(Track& t) {
   AddTone(
       t,
       {.duration = 0.1, .freqFrom = 987.77, .amp = 0.45, .attack = 0.001, .tau = 0.06, .fmRatio = 3.5, .fmIndex = 0.8});
@@ -278,20 +273,18 @@ AudioClipPtr Coin() {
               .tau = 0.12,
               .fmRatio = 3.5,
               .fmIndex = 0.8});
-  return Make("coin", t, {.peak = 0.7f});
+  return {.peak = 0.7f};
 }
 
 // A punch: a low thump dropping in pitch, noise, and a little saturation.
-AudioClipPtr Hit() {
-  Track t(0.2, false);
+Finish Hit(Track& t) {
   AddTone(t, {.duration = 0.2, .freqFrom = 120, .freqTo = 50, .amp = 0.8, .attack = 0.001, .tau = 0.05});
   AddNoise(t, {.duration = 0.1, .amp = 0.6, .tau = 0.025, .cutoffFrom = 1800, .cutoffTo = 400, .seed = 41});
-  return Make("hit", t, {.peak = 0.85f, .drive = 1.6f});
+  return {.peak = 0.85f, .drive = 1.6f};
 }
 
 // A rising shimmer with sparkles on top.
-AudioClipPtr Spell() {
-  Track t(0.75, false);
+Finish Spell(Track& t) {
   AddTone(t, {.duration = 0.75,
               .freqFrom = 400,
               .freqTo = 1200,
@@ -307,20 +300,18 @@ AudioClipPtr Spell() {
     AddTone(
         t,
         {.start = 0.1 * (i + 1), .duration = 0.2, .freqFrom = sparkles[i], .amp = 0.15, .attack = 0.002, .tau = 0.08});
-  return Make("spell", t, {.peak = 0.7f});
+  return {.peak = 0.7f};
 }
 
 // A short, dry interface click.
-AudioClipPtr Button() {
-  Track t(0.07, false);
+Finish Button(Track& t) {
   AddTone(t,
           {.duration = 0.07, .freqFrom = 1500, .freqTo = 1400, .amp = 0.6, .attack = 0.0005, .tau = 0.012, .h2 = 0.2});
-  return Make("button", t, {.peak = 0.6f});
+  return {.peak = 0.6f};
 }
 
 // A whoosh: noise swelling and fading while its brightness arches.
-AudioClipPtr Swing() {
-  Track t(0.3, false);
+Finish Swing(Track& t) {
   AddNoise(t, {.duration = 0.3,
                .amp = 0.7,
                .swell = true,
@@ -329,20 +320,18 @@ AudioClipPtr Swing() {
                .arch = true,
                .highPass = 200,
                .seed = 47});
-  return Make("swing", t, {.peak = 0.6f});
+  return {.peak = 0.6f};
 }
 
 // A quiet footstep on grass.
-AudioClipPtr Step() {
-  Track t(0.1, false);
+Finish Step(Track& t) {
   AddNoise(t, {.duration = 0.1, .amp = 0.5, .tau = 0.02, .cutoffFrom = 350, .seed = 53});
   AddTone(t, {.duration = 0.1, .freqFrom = 85, .freqTo = 60, .amp = 0.5, .attack = 0.001, .tau = 0.025});
-  return Make("step", t, {.peak = 0.45f});
+  return {.peak = 0.45f};
 }
 
 // A quick major arpeggio: a soldier joins.
-AudioClipPtr Recruit() {
-  Track t(0.55, false);
+Finish Recruit(Track& t) {
   const double notes[] = {kC5, kE5, kG5};
   for (int i = 0; i < 3; ++i)
     AddTone(t, {.start = 0.1 * i,
@@ -354,12 +343,11 @@ AudioClipPtr Recruit() {
                 .h2 = 0.25,
                 .h3 = 0.1});
   AddTone(t, {.start = 0.3, .duration = 0.25, .freqFrom = kC6, .amp = 0.3, .attack = 0.003, .tau = 0.15, .h2 = 0.2});
-  return Make("recruit", t, {.peak = 0.7f});
+  return {.peak = 0.7f};
 }
 
 // A rising fanfare that settles on a held major chord.
-AudioClipPtr Win() {
-  Track t(1.4, false);
+Finish Win(Track& t) {
   const double notes[] = {kC5, kE5, kG5, kC6};
   for (int i = 0; i < 4; ++i)
     AddTone(t, {.start = 0.13 * i,
@@ -372,12 +360,11 @@ AudioClipPtr Win() {
                 .h3 = 0.1});
   for (double f : {kC4, kE4, kG4})
     AddTone(t, {.start = 0.39, .duration = 1.0, .freqFrom = f, .amp = 0.15, .attack = 0.05, .tau = 0.6, .h2 = 0.2});
-  return Make("win", t, {.peak = 0.75f});
+  return {.peak = 0.75f};
 }
 
 // A slow falling minor line whose last note sags.
-AudioClipPtr Lose() {
-  Track t(1.4, false);
+Finish Lose(Track& t) {
   AddTone(t, {.duration = 0.4, .freqFrom = kG4, .amp = 0.45, .attack = 0.004, .tau = 0.18, .h2 = 0.2, .h3 = 0.15});
   AddTone(t, {.start = 0.28,
               .duration = 0.4,
@@ -397,14 +384,14 @@ AudioClipPtr Lose() {
               .h2 = 0.2,
               .h3 = 0.15});
   AddTone(t, {.start = 0.56, .duration = 0.84, .freqFrom = kC3, .amp = 0.2, .attack = 0.01, .tau = 0.4});
-  return Make("lose", t, {.peak = 0.75f});
+  return {.peak = 0.75f};
 }
 
 // Four bars of 2 s (C, Am, F, G): soft pads, a bass note per bar and a gentle plucked melody on
 // the beats. Every voice that rings past the end continues at the start, so the loop has no seam.
-AudioClipPtr Music() {
-  constexpr double kBar = 2.0, kBeat = 0.5;
-  Track t(4 * kBar, true);
+constexpr double kBar = 2.0, kBeat = 0.5;  // seconds
+
+Finish Music(Track& t) {
   const double chords[4][3] = {{kC3, kE3, kG3}, {kA2, kC3, kE3}, {kF2, kA2, kC3}, {kG2, kB2, kD3}};
   const double melody[4][4] = {{kE5, kG5, kA5, kG5}, {kE5, kC5, kD5, kE5}, {kC5, kA4, kC5, kD5}, {kD5, kG5, kE5, kD5}};
   for (int bar = 0; bar < 4; ++bar) {
@@ -434,7 +421,42 @@ AudioClipPtr Music() {
                   .tau = 0.35,
                   .h2 = 0.2});
   }
-  return Make("music", t, {.peak = 0.5f, .fades = false});
+  return {.peak = 0.5f, .fades = false};
+}
+
+// Each clip: its name, its length (seconds), whether it loops, and what fills its track.
+struct Recipe {
+  std::string_view name;
+  double seconds;
+  bool loops;
+  Finish (*fill)(Track&);
+};
+
+constexpr std::array<Recipe, kNames.size()> kRecipes = {{{"chop", 0.24, false, Chop},
+                                                         {"mine", 0.4, false, Mine},
+                                                         {"pickup", 0.16, false, Pickup},
+                                                         {"drop", 0.2, false, Drop},
+                                                         {"coin", 0.45, false, Coin},
+                                                         {"hit", 0.2, false, Hit},
+                                                         {"spell", 0.75, false, Spell},
+                                                         {"button", 0.07, false, Button},
+                                                         {"swing", 0.3, false, Swing},
+                                                         {"step", 0.1, false, Step},
+                                                         {"recruit", 0.55, false, Recruit},
+                                                         {"win", 1.4, false, Win},
+                                                         {"lose", 1.4, false, Lose},
+                                                         {"music", 4 * kBar, true, Music}}};
+
+const Recipe* RecipeOf(std::string_view name) {
+  for (const Recipe& r : kRecipes)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+std::vector<float> Synthesize(const Recipe& recipe) {
+  Track t(recipe.seconds, recipe.loops);
+  const Finish finish = recipe.fill(t);
+  return Finished(t, finish);
 }
 
 }  // namespace
@@ -442,21 +464,19 @@ AudioClipPtr Music() {
 std::span<const std::string_view> StandardClipNames() { return kNames; }
 
 AudioClipPtr SynthesizeStandardClip(std::string_view name) {
-  if (name == "chop") return Chop();
-  if (name == "mine") return Mine();
-  if (name == "pickup") return Pickup();
-  if (name == "drop") return Drop();
-  if (name == "coin") return Coin();
-  if (name == "hit") return Hit();
-  if (name == "spell") return Spell();
-  if (name == "button") return Button();
-  if (name == "swing") return Swing();
-  if (name == "step") return Step();
-  if (name == "recruit") return Recruit();
-  if (name == "win") return Win();
-  if (name == "lose") return Lose();
-  if (name == "music") return Music();
-  return nullptr;
+  const Recipe* recipe = RecipeOf(name);
+  if (!recipe) return nullptr;
+  return std::make_shared<const AudioClip>(std::string(name), kSynthSampleRate, Synthesize(*recipe));
+}
+
+// The length is known from the recipe, so a clip can be scheduled, timed and listed before any
+// sample of it exists; the samples are made the first time something reads them.
+AudioClipPtr StandardClip(std::string_view name) {
+  const Recipe* recipe = RecipeOf(name);
+  if (!recipe) return nullptr;
+  const auto count = static_cast<std::size_t>(std::lround(recipe->seconds * kRate));
+  return std::make_shared<const AudioClip>(std::string(name), kSynthSampleRate, count,
+                                           [recipe] { return Synthesize(*recipe); });
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds, synthesized at start from oscillators, noise and envelopes: no sound files.
+// The game's sounds, synthesized from oscillators, noise and envelopes when first played: no sound files.
 
 #include <span>
 #include <string_view>
@@ -15,5 +15,7 @@ inline constexpr int kSynthSampleRate = 44100;  // Hz, mono
 std::span<const std::string_view> StandardClipNames();
 // The clip of that name, the same samples on every call; null for a name that is not standard.
 AudioClipPtr SynthesizeStandardClip(std::string_view name);
+// The same clip, its samples made on first use (by whoever plays it first); null likewise.
+AudioClipPtr StandardClip(std::string_view name);
 
 }  // namespace engine

@@ -1,13 +1,8 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <map>
-#include <memory>
 #include <spdlog/spdlog.h>
-#include <typeindex>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 
@@ -24,24 +19,7 @@ void Component::SetEnabled(bool enabled) {
   if (object_) runtime().Sync(*this);
 }
 
-// The class name is the C++ type's own name without its namespace, so that dumps and logs use the
-// game's names without every class having to spell them out.
-std::string_view Component::ClassName() const {
-  static std::map<std::type_index, std::string> names;
-  const std::type_index key(typeid(*this));
-  auto it = names.find(key);
-  if (it == names.end()) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(key.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : key.name();
-    // Keep template arguments whole; drop the namespace of the outer name only.
-    const auto angle = full.find('<');
-    const auto cut = full.rfind("::", angle == std::string::npos ? std::string::npos : angle);
-    it = names.emplace(key, cut == std::string::npos ? full : full.substr(cut + 2)).first;
-  }
-  return it->second;
-}
+std::string_view Component::ClassName() const { return ComponentType::Of(*this).name(); }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
   if (!object_->activeInHierarchy() || destroyed_) {

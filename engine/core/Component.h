@@ -25,6 +25,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -87,7 +88,9 @@ class Component : public Trackable {
   bool IsInvoking(std::string_view name) const;
   bool IsInvoking() const;
 
-  // Lifecycle hooks; see the rules above.
+ protected:
+  // Lifecycle hooks; see the rules above. Only the runtime calls them (the physics world the
+  // contacts); a class overrides them where its own callers cannot reach them either.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -113,9 +116,14 @@ class Component : public Trackable {
   friend class Object;
   friend class Runtime;
   friend class SequenceScheduler;
+  friend class ComponentType;
+  friend class PhysicsWorld;
+  template <class T>
+  friend constexpr std::uint8_t HooksOf();
   void Expire() { MarkDead(); }
 
   Object* object_ = nullptr;
+  const ComponentType* type_ = nullptr;  // its class, from Attach on
   std::uint64_t serial_ = 0;  // creation order, for stable ordering
   int order_ = 0;             // ExecutionOrder(), taken at creation
   std::uint8_t hooks_ = kAllHooks;
@@ -129,6 +137,10 @@ class Component : public Trackable {
   std::vector<std::uint32_t> sequenceSlots_;
   std::uint32_t delayedCalls_ = 0;
 };
+
+inline const ComponentType& ComponentType::Of(const Component& component) {
+  return component.type_ ? *component.type_ : Find(typeid(component), nullptr);
+}
 
 template <class T>
 constexpr std::uint8_t HooksOf() {

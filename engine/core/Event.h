@@ -85,14 +85,14 @@ class Event {
   Event& operator=(const Event&) { return *this; }
 
   // Adds a handler after the existing ones; the returned connection removes exactly this handler.
-  Connection Add(Handler handler) {
+  [[nodiscard]] Connection Add(Handler handler) {
     std::uint64_t id = ++core_->nextId;
     auto next = std::make_shared<List>(*core_->handlers);
     next->push_back({id, std::make_shared<Handler>(std::move(handler))});
     core_->handlers = std::move(next);
     return Connection(core_, id);
   }
-  Connection operator+=(Handler handler) { return Add(std::move(handler)); }
+  [[nodiscard]] Connection operator+=(Handler handler) { return Add(std::move(handler)); }
 
   // Removes every handler.
   void Clear() { core_->handlers = std::make_shared<List>(); }
@@ -126,6 +126,30 @@ class Event {
     }
   };
   std::shared_ptr<Core> core_;
+};
+
+// An event that only its owner raises and clears; everyone else may listen (Add, Empty, Count).
+// The owner declares it as a member: engine::OwnedEvent<Minable> FullCutEvent;
+template <class Owner, class... Args>
+class OwnedEvent {
+ public:
+  using Handler = typename Event<Args...>::Handler;
+
+  // Adds a handler after the existing ones; the returned connection removes exactly this handler.
+  [[nodiscard]] Connection Add(Handler handler) { return event_.Add(std::move(handler)); }
+  [[nodiscard]] Connection operator+=(Handler handler) { return Add(std::move(handler)); }
+
+  bool Empty() const { return event_.Empty(); }
+  std::size_t Count() const { return event_.Count(); }
+  explicit operator bool() const { return !Empty(); }
+
+ private:
+  friend Owner;
+  void Invoke(Args... args) const { event_.Invoke(args...); }
+  void operator()(Args... args) const { Invoke(args...); }
+  void Clear() { event_.Clear(); }
+
+  Event<Args...> event_;
 };
 
 }  // namespace engine

@@ -31,9 +31,18 @@ void Object::UpdateHierarchyFlags(std::vector<Object*>& changed) {
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  std::vector<Object*> changed;
-  UpdateHierarchyFlags(changed);
-  if (!changed.empty()) runtime().OnHierarchyChanged(changed);
+  if (children_.empty()) {
+    // A leaf (a pickup, a particle) changes alone: no list to gather.
+    const bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Object* self = this;
+    runtime().OnHierarchyChanged({&self, 1});
+    return;
+  }
+  Runtime::ScratchObjects changed(runtime());
+  UpdateHierarchyFlags(*changed.list);
+  if (!changed.list->empty()) runtime().OnHierarchyChanged(*changed.list);
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
@@ -73,9 +82,9 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     transform_.SetLocalScale(worldScale / glm::max(glm::abs(parentScale), Vec3(1e-6f)) * glm::sign(parentScale));
   }
 
-  std::vector<Object*> changed;
-  UpdateHierarchyFlags(changed);
-  if (!changed.empty()) runtime().OnHierarchyChanged(changed);
+  Runtime::ScratchObjects changed(runtime());
+  UpdateHierarchyFlags(*changed.list);
+  if (!changed.list->empty()) runtime().OnHierarchyChanged(*changed.list);
 }
 
 std::size_t Object::SiblingIndex() const {
@@ -128,7 +137,9 @@ void Object::KeepAcrossLoads() {
 Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  if (!c.type_) c.type_ = &ComponentType::Of(c);
   components_.push_back(std::move(component));
+  ComponentsChanged();
   runtime().OnAttached(c);
   return c;
 }

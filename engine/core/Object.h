@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, a layer, an active flag, a place in the hierarchy, a transform and
 // components. Objects are created and destroyed through their scene or the runtime.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -61,6 +63,7 @@ class Object : public Trackable {
   T& AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     c->DeclareHooks(HooksOf<T>());
+    c->type_ = &ComponentType::For<T>();
     T& ref = *c;
     Attach(std::move(c));
     return ref;
@@ -68,20 +71,36 @@ class Object : public Trackable {
   // Attaches a component built elsewhere (a copy, a loaded component).
   Component& Attach(std::unique_ptr<Component> component);
 
+  // The first component that is a T (of its class, a subclass, or a class with T among its bases)
+  // and not queued for destruction; nullptr when there is none. Answers are remembered until the
+  // components change, so asking again is about as cheap as reading a member.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (!c->destroyQueued_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    constexpr TypeKey key = TypeKeyOf<T>();
+    Lookup& slot = lookups_[LookupSlot(key)];
+    if (slot.key != key) slot = {key, FindComponent<T>()};
+    return static_cast<T*>(slot.found);
+  }
+  // Every such component, in order, into out (cleared first); no allocation once out has room.
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    AppendComponents(out);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (const auto& c : components_)
-      if (!c->destroyQueued_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    AppendComponents(out);
     return out;
+  }
+  // Calls visit(T&) on each such component, in order, without gathering them first.
+  template <class T, class F>
+  void ForEachComponent(F&& visit) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (!c->destroyQueued_)
+        if (T* t = c->type_->template Cast<T>(c)) visit(*t);
+    }
   }
   // This object first, then its children depth first; includeInactive also visits inactive ones.
   template <class T>
@@ -98,6 +117,11 @@ class Object : public Trackable {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren<T>(out, includeInactive);
+  }
   // This object first, then its parents.
   template <class T>
   T* GetComponentInParent() const {
@@ -113,11 +137,35 @@ class Object : public Trackable {
   friend class Component;
 
   template <class T>
+  T* FindComponent() const {
+    for (const auto& c : components_)
+      if (!c->destroyQueued_)
+        if (T* t = c->type_->template Cast<T>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_)
+      if (!c->destroyQueued_)
+        if (T* t = c->type_->template Cast<T>(c.get())) out.push_back(t);
+  }
+  template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    AppendComponents(out);
     for (Object* c : children_) c->CollectInChildren<T>(out, includeInactive);
   }
+  // A remembered answer of GetComponent: the type asked for and the component found (as that type).
+  struct Lookup {
+    TypeKey key = nullptr;
+    void* found = nullptr;
+  };
+  static constexpr std::size_t kLookups = 4;  // LookupSlot keeps the top two bits of a hash
+  static std::size_t LookupSlot(TypeKey key) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 62);
+  }
+  // Forgets the remembered answers; called whenever a component comes, goes or is queued to go.
+  void ComponentsChanged() const { lookups_ = {}; }
   void UpdateHierarchyFlags(std::vector<Object*>& changed);
   void Expire() { MarkDead(); }
 
@@ -131,8 +179,10 @@ class Object : public Trackable {
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::array<Lookup, kLookups> lookups_{};
   Transform transform_{*this};
   std::uint64_t serial_ = 0;
+  std::size_t sceneSlot_ = 0;  // its place in its scene's list of objects
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Component.h"
+#include "engine/core/LiveSet.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -37,6 +38,7 @@ Runtime::~Runtime() {
   graveyard_.clear();
   active_.reset();
   persistent_.reset();
+  for (LiveSetBase* set : liveSets_) set->RuntimeGone();
   gCurrent = previous_;
 }
 
@@ -70,7 +72,7 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
   ++batchDepth_;
   for (Component* c : all) batch_.emplace_back(c);
   EndBatch();
-  if (!iterating_) CollectGarbage();
+  if (garbageHolds_ == 0) CollectGarbage();
 }
 
 void Runtime::EndBatch() {
@@ -86,16 +88,18 @@ void Runtime::EndBatch() {
 
 void Runtime::OnAttached(Component& c) { Sync(c); }
 
-void Runtime::OnHierarchyChanged(const std::vector<Object*>& changed) {
-  std::vector<Ref<Object>> objects(changed.begin(), changed.end());
-  for (auto& ref : objects) {
-    Object* o = ref.get();
-    if (!o) continue;
-    std::vector<Ref<Component>> comps;
-    comps.reserve(o->components_.size());
-    for (auto& c : o->components_) comps.emplace_back(c.get());
-    for (auto& c : comps)
-      if (c) Sync(*c);
+// The callbacks may destroy any of these objects or add components to them. Destroyed ones keep
+// their memory while the hold lasts and are skipped; components only ever join the end of an
+// object's list during a frame, so each object's calls reach the components it had when its turn
+// came.
+void Runtime::OnHierarchyChanged(std::span<Object* const> changed) {
+  GarbageHold hold(*this);
+  for (Object* o : changed) {
+    if (!o->IsAlive()) continue;
+    for (std::size_t i = 0, n = o->components_.size(); i < n && i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.IsAlive()) Sync(c);
+    }
   }
 }
 
@@ -121,6 +125,7 @@ void Runtime::Sync(Component& c) {
   const bool want = o.activeInHierarchy_ && c.enabled_ && c.awoken_;
   if (want && !c.activeAndEnabled_) {
     c.activeAndEnabled_ = true;
+    if (!liveSets_.empty()) TellLiveSets(c, true);
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
       startQueue_.emplace_back(&c);
@@ -128,11 +133,12 @@ void Runtime::Sync(Component& c) {
     c.OnEnable();
   } else if (!want && c.activeAndEnabled_) {
     c.activeAndEnabled_ = false;
+    if (!liveSets_.empty()) TellLiveSets(c, false);
     c.OnDisable();
   }
   if (!c.object_->activeInHierarchy_ && !c.destroyed_) {
-    c.StopAllSequences();
-    c.CancelInvoke();
+    if (!c.sequenceSlots_.empty()) c.StopAllSequences();
+    if (c.delayedCalls_ != 0) c.CancelInvoke();
   }
 }
 
@@ -145,12 +151,13 @@ void Runtime::Destroy(Object& object) {
 void Runtime::Destroy(Component& component) {
   if (component.destroyQueued_) return;
   component.destroyQueued_ = true;
+  if (component.object_) component.object_->ComponentsChanged();
   destroyComponents_.emplace_back(&component);
 }
 
 void Runtime::DestroyImmediate(Object& object) {
   Teardown(object);
-  if (!iterating_) CollectGarbage();
+  if (garbageHolds_ == 0) CollectGarbage();
 }
 
 void Runtime::Teardown(Object& object) { Teardown(std::vector<Object*>{&object}); }
@@ -166,21 +173,26 @@ void Runtime::Teardown(std::vector<Object*> roots) {
   for (Object* o : subtree)
     for (auto& c : o->components_) {
       c->destroyQueued_ = true;
+      o->ComponentsChanged();
       DisableForDestruction(*c);
     }
   for (Object* o : subtree) {
     for (auto& c : o->components_) FinishDestruction(*c);
     o->Expire();
   }
+  // Roots leave their scenes' lists in one pass per scene: every destroyed object still listed as
+  // a root is one of these.
+  std::vector<Scene*> rootScenes;
   for (Object* r : roots) {
     if (r->parent_) {
       auto& sib = r->parent_->children_;
       sib.erase(std::find(sib.begin(), sib.end(), r));
       r->parent_ = nullptr;
-    } else {
-      r->scene_->RemoveRoot(*r);
+    } else if (std::find(rootScenes.begin(), rootScenes.end(), r->scene_) == rootScenes.end()) {
+      rootScenes.push_back(r->scene_);
     }
   }
+  for (Scene* s : rootScenes) s->RemoveDestroyedRoots();
   for (Object* o : subtree) graveyard_.push_back(o->scene_->Release(*o));
   liveHoles_ = true;
 }
@@ -190,7 +202,15 @@ void Runtime::Teardown(std::vector<Object*> roots) {
 void Runtime::DisableForDestruction(Component& c) {
   if (c.activeAndEnabled_) {
     c.activeAndEnabled_ = false;
+    if (!liveSets_.empty()) TellLiveSets(c, false);
     c.OnDisable();
+  }
+}
+
+void Runtime::TellLiveSets(Component& c, bool enabled) {
+  for (LiveSetBase* set : liveSets_) {
+    if (enabled) set->Enabled(c);
+    else set->Disabled(c);
   }
 }
 
@@ -225,6 +245,7 @@ void Runtime::DestroyQueued() {
       if (it != list.end()) {
         graveyardComponents_.push_back(std::move(*it));
         list.erase(it);
+        c->object_->ComponentsChanged();
       }
       liveHoles_ = true;
     }
@@ -284,13 +305,12 @@ void Runtime::RunStarts() {
 template <void (Component::*Hook)()>
 void Runtime::RunHook(std::vector<Component*>& list) {
   MergeNewComponents();
-  iterating_ = true;
+  GarbageHold hold(*this);
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     if (i + kReadAhead < n) __builtin_prefetch(list[i + kReadAhead]);
     Component* c = list[i];
     if (c->activeAndEnabled_ && c->started_) (c->*Hook)();
   }
-  iterating_ = false;
 }
 
 void Runtime::RunFixedUpdates() { RunHook<&Component::FixedUpdate>(fixedUpdaters_); }
@@ -334,8 +354,10 @@ void Runtime::Tick(float deltaTime) {
   RunUpdates();
   sequences_.RunDelayedCalls();
   sequences_.Resume(SequenceScheduler::Phase::Frame);
+  for (FrameService* s : services_) s->BeginPresent();
   RunLateUpdates();
   for (FrameService* s : services_) s->Draw();
+  for (FrameService* s : services_) s->EndPresent();
   sequences_.Resume(SequenceScheduler::Phase::EndOfFrame);
   DestroyQueued();
   for (FrameService* s : services_) s->EndFrame();
@@ -346,6 +368,23 @@ void Runtime::AddService(FrameService& service) {
 }
 
 void Runtime::RemoveService(FrameService& service) { std::erase(services_, &service); }
+
+void Runtime::AddMoveListener(MoveListener& listener) {
+  if (std::find(moveListeners_.begin(), moveListeners_.end(), &listener) == moveListeners_.end())
+    moveListeners_.push_back(&listener);
+}
+
+void Runtime::RemoveMoveListener(MoveListener& listener) { std::erase(moveListeners_, &listener); }
+
+void Runtime::AddLiveSet(LiveSetBase& set) {
+  if (std::find(liveSets_.begin(), liveSets_.end(), &set) == liveSets_.end()) liveSets_.push_back(&set);
+}
+
+void Runtime::RemoveLiveSet(LiveSetBase& set) { std::erase(liveSets_, &set); }
+
+void Runtime::ObjectMoved(Object& object) {
+  for (MoveListener* l : moveListeners_) l->ObjectMoved(object);
+}
 
 namespace {
 template <class F>

@@ -3,11 +3,13 @@
 //
 // A frame, in order: input → scene activation → starts → physics steps (each: physics updates,
 // simulation and contacts, physics-step sequences) → starts → frame update → sequences and delayed
-// calls → late update → drawing → end-of-frame sequences → deferred destruction → end-of-frame
-// services (the preference store commits here).
+// calls → presentation begins → late update → drawing → presentation ends → end-of-frame sequences
+// → deferred destruction → end-of-frame services (the preference store commits here).
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 namespace engine {
 
 class Component;
+class LiveSetBase;
 class Object;
 class Scene;
 
@@ -31,9 +34,22 @@ class FrameService {
   virtual void BeginFrame() {}
   // After the physics updates of one step: simulate and report contacts.
   virtual void PhysicsStep(float dt) {}
+  // Before the late update: what is drawn may be posed the way this frame should show it (between
+  // two physics steps); EndPresent, after drawing, gives the simulation its own values back.
+  virtual void BeginPresent() {}
   virtual void Draw() {}
+  virtual void EndPresent() {}
   // After deferred destruction, last in the frame.
   virtual void EndFrame() {}
+};
+
+// Hears of the objects whose transforms report moves (Transform::ReportMoves), as they move.
+class MoveListener {
+ public:
+  virtual void ObjectMoved(Object& object) = 0;
+
+ protected:
+  ~MoveListener() = default;
 };
 
 struct RuntimeConfig {
@@ -79,6 +95,11 @@ class Runtime {
 
   void AddService(FrameService& service);
   void RemoveService(FrameService& service);
+  void AddMoveListener(MoveListener& listener);
+  void RemoveMoveListener(MoveListener& listener);
+  // Live sets (LiveSet.h) hear of every component that is enabled or disabled.
+  void AddLiveSet(LiveSetBase& set);
+  void RemoveLiveSet(LiveSetBase& set);
 
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -108,6 +129,7 @@ class Runtime {
   friend class Object;
   friend class Component;
   friend class Scene;
+  friend class Transform;
 
   void RunStarts();
   void RunPhysicsSteps(float scaledDelta);
@@ -119,14 +141,48 @@ class Runtime {
   void DestroyQueued();
   void MergeNewComponents();
 
+  // A list of objects for one call, handed back when the call ends, so that switching objects on
+  // and off allocates nothing once the game runs; a call made from inside another gets its own.
+  class ScratchObjects {
+   public:
+    explicit ScratchObjects(Runtime& r) : runtime_(r) {
+      if (r.scratchDepth_ == r.scratchLists_.size()) r.scratchLists_.emplace_back();
+      list = &r.scratchLists_[r.scratchDepth_++];
+    }
+    ~ScratchObjects() {
+      list->clear();
+      --runtime_.scratchDepth_;
+    }
+    ScratchObjects(const ScratchObjects&) = delete;
+    ScratchObjects& operator=(const ScratchObjects&) = delete;
+    std::vector<Object*>* list;
+
+   private:
+    Runtime& runtime_;
+  };
+  // While held, destroyed objects and components keep their memory (they read as dead), so that a
+  // walk over raw pointers can skip them instead of reading freed memory.
+  class GarbageHold {
+   public:
+    explicit GarbageHold(Runtime& r) : runtime_(r) { ++runtime_.garbageHolds_; }
+    ~GarbageHold() { --runtime_.garbageHolds_; }
+    GarbageHold(const GarbageHold&) = delete;
+    GarbageHold& operator=(const GarbageHold&) = delete;
+
+   private:
+    Runtime& runtime_;
+  };
+
+  void ObjectMoved(Object& object);
   void OnAttached(Component& c);
-  void OnHierarchyChanged(const std::vector<Object*>& changed);
+  void OnHierarchyChanged(std::span<Object* const> changed);
   void Sync(Component& c);
   void EndBatch();
   void Teardown(Object& object);
   void Teardown(std::vector<Object*> roots);
   void CollectGarbage();
   void DisableForDestruction(Component& c);
+  void TellLiveSets(Component& c, bool enabled);
   void FinishDestruction(Component& c);
 
   Time time_;
@@ -135,6 +191,8 @@ class Runtime {
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   std::vector<FrameService*> services_;
+  std::vector<MoveListener*> moveListeners_;
+  std::vector<LiveSetBase*> liveSets_;
 
   // Created components that override each frame call, by (order, serial).
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
@@ -147,7 +205,9 @@ class Runtime {
   std::uint64_t nextSerial_ = 1;
   int batchDepth_ = 0;
   bool liveHoles_ = false;
-  bool iterating_ = false;
+  int garbageHolds_ = 0;
+  std::deque<std::vector<Object*>> scratchLists_;  // one per depth of nested calls; a deque keeps them in place
+  std::size_t scratchDepth_ = 0;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<Component>> graveyardComponents_;
   std::vector<std::unique_ptr<Scene>> graveyardScenes_;

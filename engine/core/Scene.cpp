@@ -15,6 +15,7 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
   auto owned = std::make_unique<Object>(*this, std::move(name));
   Object& o = *owned;
   o.serial_ = runtime_->nextSerial_++;
+  o.sceneSlot_ = objects_.size();
   objects_.push_back(std::move(owned));
   AddRoot(o);
   o.activeInHierarchy_ = true;
@@ -32,22 +33,33 @@ Object* Scene::Find(std::string_view name, bool includeInactive) const {
 
 void Scene::Adopt(std::unique_ptr<Object> object) {
   object->scene_ = this;
+  object->sceneSlot_ = objects_.size();
   objects_.push_back(std::move(object));
 }
 
+// Each object knows its place in the list, so that releasing one costs the same in any scene: the
+// last object takes the freed place.
 std::unique_ptr<Object> Scene::Release(Object& object) {
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
-  std::unique_ptr<Object> owned = std::move(*it);
-  *it = std::move(objects_.back());
+  const std::size_t slot = object.sceneSlot_;
+  std::unique_ptr<Object> owned = std::move(objects_[slot]);
+  if (slot + 1 != objects_.size()) {
+    objects_[slot] = std::move(objects_.back());
+    objects_[slot]->sceneSlot_ = slot;
+  }
   objects_.pop_back();
   return owned;
 }
 
 void Scene::AddRoot(Object& object) { roots_.push_back(&object); }
 
+// Searched from the end: an object created under a parent is a root only for a moment, the last one.
 void Scene::RemoveRoot(Object& object) {
-  auto it = std::find(roots_.begin(), roots_.end(), &object);
-  if (it != roots_.end()) roots_.erase(it);
+  auto it = std::find(roots_.rbegin(), roots_.rend(), &object);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
+}
+
+void Scene::RemoveDestroyedRoots() {
+  std::erase_if(roots_, [](const Object* r) { return !r->IsAlive(); });
 }
 
 }  // namespace engine

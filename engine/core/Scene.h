@@ -45,6 +45,8 @@ class Scene {
   std::unique_ptr<Object> Release(Object& object);
   void AddRoot(Object& object);
   void RemoveRoot(Object& object);
+  // Drops every root that has been destroyed, in one pass over the roots.
+  void RemoveDestroyedRoots();
 
   Runtime* runtime_;
   std::string name_;
@@ -61,17 +63,30 @@ class Scene {
 
 namespace engine {
 namespace detail {
+// Each object's children are taken as they are right after its visit, so a visit may change the
+// hierarchy; one stack serves the whole walk instead of a copy of every child list.
+template <class F>
+void VisitFromStack(std::vector<Object*>& stack, F&& visit) {
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    visit(*o);
+    const std::vector<Object*>& children = o->children();
+    stack.insert(stack.end(), children.rbegin(), children.rend());
+  }
+}
+
 template <class F>
 void VisitDepthFirst(Object& o, F&& visit) {
-  visit(o);
-  const std::vector<Object*> children = o.children();
-  for (Object* c : children) VisitDepthFirst(*c, visit);
+  std::vector<Object*> stack{&o};
+  VisitFromStack(stack, visit);
 }
+
 }  // namespace detail
 
 template <class F>
 void Scene::ForEachObject(F&& visit) const {
-  const std::vector<Object*> roots = roots_;
-  for (Object* r : roots) detail::VisitDepthFirst(*r, visit);
+  std::vector<Object*> stack(roots_.rbegin(), roots_.rend());
+  detail::VisitFromStack(stack, visit);
 }
 }  // namespace engine

@@ -23,6 +23,11 @@ class Time {
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0.f ? 0.f : scale; }
   bool inPhysicsStep() const { return inPhysicsStep_; }
+  // How far this frame has come from the last physics step toward the next one, 0..1.
+  float physicsStepFraction() const {
+    const double f = accumulator_ / kFixedDeltaTime;
+    return f < 0.0 ? 0.f : f > 1.0 ? 1.f : static_cast<float>(f);
+  }
 
  private:
   friend class Runtime;

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -28,9 +29,13 @@ void Transform::SetLocalScale(Vec3 s) {
 
 // World matrices are cached and rebuilt lazily. A stale transform always has stale descendants
 // (a world value is only ever computed through its parents), so the walk can stop at one.
+// A listener that read the pose when it last heard of a move is told again at the next change,
+// whichever transform up the hierarchy it comes from: a clean transform has clean parents, so the
+// walk down from any changed parent reaches it.
 void Transform::Invalidate() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  if (reportsMoves_) owner_->runtime().ObjectMoved(*owner_);
   for (Object* c : owner_->children()) c->transform().Invalidate();
 }
 

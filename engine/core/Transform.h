@@ -54,6 +54,10 @@ class Transform {
   // Rotates so that forward points at a world point.
   void LookAt(Vec3 worldPoint, Vec3 up = kUp);
 
+  // From now on the runtime's move listeners hear of this object each time its world pose may
+  // have changed (once, until the pose is next worked out).
+  void ReportMoves() { reportsMoves_ = true; }
+
  private:
   friend class Object;
   void Invalidate();
@@ -64,6 +68,7 @@ class Transform {
   Vec3 localScale_{1.f};
   mutable Mat4 world_{1.f};
   mutable bool worldDirty_ = true;
+  bool reportsMoves_ = false;
 };
 
 }  // namespace engine

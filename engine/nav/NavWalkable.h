@@ -28,6 +28,7 @@ class NavWalkable : public Component {
   // The ground as it stands now, in world space.
   NavGeometry WorldGeometry() const;
 
+ protected:
   void OnEnable() override;
   void OnDestroy() override;
 

@@ -16,9 +16,9 @@ std::uint64_t gNextSerial = 1;
 // A component whose destruction has begun is no longer listed by its object (it is flagged before its
 // disable call), which is how a collider tells being destroyed from being disabled.
 bool BeingDestroyed(const Collider& c) {
-  for (Collider* other : c.object().GetComponents<Collider>())
-    if (other == &c) return false;
-  return true;
+  bool listed = false;
+  c.object().ForEachComponent<Collider>([&](const Collider& other) { listed = listed || &other == &c; });
+  return !listed;
 }
 }  // namespace
 
@@ -27,6 +27,10 @@ Collider::Collider() : serial_(gNextSerial++) {}
 Collider::~Collider() {
   if (world_) world_->Detach(*this);
   if (pendingExits_) pendingExits_->DropExits(*this);
+}
+
+void Collider::ShapeChanged() {
+  if (world_) world_->Queue(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return object().GetComponentInParent<Rigidbody>(); }

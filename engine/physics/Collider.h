@@ -56,20 +56,24 @@ class Collider : public Component {
     return object().GetComponentInParent<T>();
   }
 
+  // Tells the collision world that the shape fields changed, so that it reads them at the next step
+  // even if the collider has not moved (a collider with a body is read every step anyway).
+  void ShapeChanged();
+
   // Creation order of colliders: the stable key of contact and query order.
   std::uint64_t creationSerial() const { return serial_; }
   // True while the collider is in a collision world (enabled, its object active, a world exists).
   bool inWorld() const { return world_ != nullptr; }
-
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
   // The world shape where the transform is now, and the fields it depends on (for the world).
   virtual void BuildShape(ColliderShape& out) const = 0;
   virtual void ReadShapeFields(ShapeFields& out) const;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
   // Starts a shape of that kind at center, turned with the object.
   void PlaceShape(ColliderShape& out, ShapeKind kind) const;
 

@@ -26,6 +26,7 @@ void MeshCollider::SetGround(GroundShape shape, Vec3 groundSize, int gridCells, 
 void MeshCollider::RefreshMesh() {
   built_ = false;
   ++version_;
+  ShapeChanged();
 }
 
 // Fields may be set after the component was made (a content file, a template copy): the mesh is built

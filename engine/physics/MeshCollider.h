@@ -37,9 +37,11 @@ class MeshCollider : public Collider {
   TriangleMesh WorldMesh() const;
   std::uint32_t meshVersion() const { return version_; }
 
-  void OnEnable() override;
   void BuildShape(ColliderShape& out) const override;
   void ReadShapeFields(ShapeFields& out) const override;
+
+ protected:
+  void OnEnable() override;
 
  private:
   mutable TriangleMesh mesh_;

@@ -40,6 +40,8 @@ struct Entry {
   std::uint64_t bodyGeneration = 0;
   const Object* parent = nullptr;
   int openContacts = 0;
+  bool queued = false;      // waits in the list of records to bring up to date
+  bool inBodyList = false;  // in the list of records with a body
 };
 
 struct Contact {
@@ -84,6 +86,10 @@ struct PhysicsWorld::Impl {
   std::vector<Rigidbody*> bodies;
   std::vector<Ref<Rigidbody>> moves;
   std::uint64_t bodyGeneration = 1;
+  std::uint64_t syncedGeneration = 0;  // the body generation the last full refresh saw
+  std::vector<Entry*> queuedEntries;   // moved or joined since the last step
+  std::vector<Entry*> bodyEntries;     // records with a body: brought up to date every step
+  bool bodyListStale = false;
   // Reused every step.
   std::vector<BulletScene::Touch> touches;
   std::vector<Contact> current;
@@ -94,6 +100,9 @@ struct PhysicsWorld::Impl {
     bool refiltered = false;  // its group or its being a trigger changed
   };
   Refreshed Refresh(Entry& e);
+  void Queue(Entry& e);
+  void SyncEntry(Entry& e);
+  void RebuildBodyList();
   void Close(Contact& c);
   void FindContacts();
   void Dispatch();
@@ -137,6 +146,7 @@ PhysicsWorld::Impl::Refreshed PhysicsWorld::Impl::Refresh(Entry& e) {
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : impl_(std::make_unique<Impl>(runtime)) {
   runtime.AddService(*this);
+  runtime.AddMoveListener(*this);
   Worlds().emplace_back(&runtime, this);
   for (Scene* scene : {&runtime.persistentScene(), &runtime.activeScene()})
     scene->ForEachObject([&](Object& o) {
@@ -160,6 +170,7 @@ PhysicsWorld::~PhysicsWorld() {
   for (auto& ref : impl_->moves)
     if (Rigidbody* body = ref.get()) body->moveQueued_ = false;
   impl_->runtime.RemoveService(*this);
+  impl_->runtime.RemoveMoveListener(*this);
   std::erase_if(Worlds(), [&](const auto& w) { return w.second == this; });
 }
 
@@ -184,10 +195,31 @@ void PhysicsWorld::Add(Collider& collider) {
   e->slot = impl_->live.size();
   collider.world_ = this;
   collider.entry_ = e.get();
+  collider.transform().ReportMoves();
+  // Read again at the next step: fields set right after the collider was added count.
+  impl_->Queue(*e);
   impl_->live.push_back(std::move(e));
 }
 
+void PhysicsWorld::Impl::Queue(Entry& e) {
+  if (e.queued) return;
+  e.queued = true;
+  queuedEntries.push_back(&e);
+}
+
+void PhysicsWorld::Queue(Collider& collider) {
+  if (collider.world_ == this) impl_->Queue(*static_cast<Entry*>(collider.entry_));
+}
+
+void PhysicsWorld::ObjectMoved(Object& object) {
+  for (const auto& c : object.components())
+    if (auto* collider = ComponentCast<Collider>(c.get())) Queue(*collider);
+}
+
 void PhysicsWorld::Impl::Retire(Entry& e) {
+  if (e.queued) std::erase(queuedEntries, &e);
+  if (e.inBodyList) std::erase(bodyEntries, &e);
+  e.queued = e.inBodyList = false;
   bullet.Remove(e.id);
   e.id = -1;
   e.collider = nullptr;
@@ -293,12 +325,44 @@ void PhysicsWorld::QueueMove(Rigidbody& body) {
 
 void PhysicsWorld::BodiesChanged() { ++impl_->bodyGeneration; }
 
+void PhysicsWorld::Impl::SyncEntry(Entry& e) {
+  const Refreshed r = Refresh(e);
+  if (r.moved) e.id = bullet.Update(e.id, e.shape, &e, FilterOf(e));
+  if (r.refiltered) bullet.SetFilter(e.id, FilterOf(e));
+  if ((e.body != nullptr) != e.inBodyList) bodyListStale = true;
+}
+
+void PhysicsWorld::Impl::RebuildBodyList() {
+  for (Entry* e : bodyEntries) e->inBodyList = false;
+  bodyEntries.clear();
+  for (auto& e : live)
+    if (e->body) {
+      e->inBodyList = true;
+      bodyEntries.push_back(e.get());
+    }
+  bodyListStale = false;
+}
+
+// Records are brought up to date in the order of the live list, as a pass over all of them would,
+// so that Bullet sees the same calls in the same order.
 void PhysicsWorld::SyncTransforms() {
-  for (auto& e : impl_->live) {
-    const Impl::Refreshed r = impl_->Refresh(*e);
-    if (r.moved) e->id = impl_->bullet.Update(e->id, e->shape, e.get(), FilterOf(*e));
-    if (r.refiltered) impl_->bullet.SetFilter(e->id, FilterOf(*e));
+  Impl& w = *impl_;
+  if (w.syncedGeneration != w.bodyGeneration) {
+    // A body came or went: any collider may have gained or lost one.
+    for (auto& e : w.live) w.SyncEntry(*e);
+    w.syncedGeneration = w.bodyGeneration;
+  } else {
+    for (Entry* e : w.bodyEntries) w.Queue(*e);
+    std::vector<Entry*>& work = w.queuedEntries;
+    std::sort(work.begin(), work.end(), [](const Entry* a, const Entry* b) { return a->slot < b->slot; });
+    for (std::size_t i = 0; i < work.size(); ++i) {
+      work[i]->queued = false;
+      w.SyncEntry(*work[i]);
+    }
   }
+  for (Entry* e : w.queuedEntries) e->queued = false;
+  w.queuedEntries.clear();
+  if (w.bodyListStale) w.RebuildBodyList();
 }
 
 // --- a physics step ----------------------------------------------------------------------------

@@ -22,6 +22,11 @@
 //
 // Queries see colliders where the last physics step (or SyncTransforms) left them; a collider enabled
 // since then is where it was when enabled. Distances beyond 10,000 units are taken as 10,000.
+//
+// A step brings up to date the colliders with a body, every collider when a body came or went, and
+// the others only when they moved (their transform or a parent's changed) or joined since the last
+// step: a standing collider costs a step nothing. Its shape fields are read then too, so code that
+// changes the fields of a standing collider in place (none of the game's does) calls ShapeChanged.
 
 #include <cstddef>
 #include <limits>
@@ -39,9 +44,10 @@ class btCollisionWorld;
 namespace engine {
 
 class Collider;
+class Object;
 class Rigidbody;
 
-class PhysicsWorld final : public FrameService {
+class PhysicsWorld final : public FrameService, private MoveListener {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
@@ -94,6 +100,8 @@ class PhysicsWorld final : public FrameService {
   void RemoveBody(Rigidbody& body);
   void QueueMove(Rigidbody& body);
   void BodiesChanged();
+  void Queue(Collider& collider);
+  void ObjectMoved(Object& object) override;
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -31,11 +31,13 @@ class Rigidbody : public Component {
   // Stops a fall: the body is at rest from now on, until gravity pulls it again.
   void Stop();
 
+  ~Rigidbody() override;
+
+ protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  ~Rigidbody() override;
 
  private:
   friend class PhysicsWorld;

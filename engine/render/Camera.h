@@ -39,9 +39,11 @@ class Camera : public Component {
   Ray ViewportPointToRay(Vec2 viewport) const;
   Ray ScreenPointToRay(Vec2 screen) const;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 
+ public:
   static void RegisterClass(ClassRegistry& registry);
 };
 

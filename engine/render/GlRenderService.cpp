@@ -91,7 +91,7 @@ GlRenderService::CreateResult GlRenderService::Create() {
   return {std::move(service), {}};
 }
 
-// The frame, in order: sky, opaque meshes, outlines, blob shadows on what is drawn so far, then
+// The frame, in order: sky, opaque meshes, silhouetted objects, outlines, blob shadows on what is drawn so far, then
 // everything see-through (overlays and blended materials, sprites, trails and lines, particles),
 // and last the world texts for the interface layer.
 void GlRenderService::Draw() {
@@ -129,6 +129,7 @@ void GlRenderService::Draw() {
   glDepthFunc(GL_LEQUAL);
   st.meshPass.Collect(view);
   st.meshPass.DrawOpaque(ctx);
+  st.meshPass.DrawSilhouetted(ctx);
   st.meshPass.DrawOutlines(ctx);
   st.quadPass.DrawShadows(ctx);
   st.meshPass.DrawTransparent(ctx);

@@ -35,6 +35,7 @@ class LineRenderer : public Component {
 
   ~LineRenderer() override;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 

@@ -40,10 +40,10 @@ class MeshRenderer : public Renderer {
   void AddOverlay(Material& overlay) { overlays.emplace_back(&overlay); }
   void RemoveOverlay(const Material& overlay);
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 
- protected:
   std::unique_ptr<Material> MakeStandardMaterial() const override;
 
  private:

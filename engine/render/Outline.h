@@ -22,6 +22,7 @@ class Outline : public Component {
 
   ~Outline() override;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 

@@ -67,8 +67,8 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && particles_.size() < capacity; ++i) EmitOne();
 }
 
-// The shape is sampled in the object's space. World-space particles then take the object's pose
-// and uniform scale (its x scale, as pooled effects are scaled evenly) at the moment of emission;
+// The shape is sampled in its own space, turned by shapeRotation into the object's. World-space particles then take the
+// object's pose and uniform scale (its x scale, as pooled effects are scaled evenly) at the moment of emission;
 // local-space ones keep local values and get the pose when drawn.
 void ParticleSystem::EmitOne() {
   Random& random = runtime().random();
@@ -91,7 +91,13 @@ void ParticleSystem::EmitOne() {
       break;
     }
   }
+  if (shapeRotation != Vec3(0.f)) {
+    const Quat turn = Euler(shapeRotation);
+    position = turn * position;
+    direction = turn * direction;
+  }
   Particle p;
+  p.rotation = startRotation;
   p.lifetime = std::max(1e-3f, startLifetime.Pick(random));
   const float speed = startSpeed.Pick(random);
   p.size = startSize.Pick(random);
@@ -185,6 +191,7 @@ void ParticleSystem::RegisterClass(ClassRegistry& registry) {
               "colorOverLifetime", &ParticleSystem::colorOverLifetime, "endSizeMultiplier",
               &ParticleSystem::endSizeMultiplier, "sprite", &ParticleSystem::sprite, "additive",
               &ParticleSystem::additive)
+      .Fields("shapeRotation", &ParticleSystem::shapeRotation, "startRotation", &ParticleSystem::startRotation)
       .Operation("Play", [](ParticleSystem& s) { s.Play(); })
       .Operation("Stop", [](ParticleSystem& s) { s.Stop(); })
       .Operation("StopEmitting", [](ParticleSystem& s) { s.StopEmitting(); })

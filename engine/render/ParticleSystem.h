@@ -30,6 +30,7 @@ struct Particle {
   float lifetime = 1.f;  // seconds
   float size = 1.f;      // start size, world units
   Vec4 color{1.f};       // start colour
+  float rotation = 0.f;  // radians its sprite is turned by, about the way it faces the camera
 };
 
 class ParticleSystem : public Component {
@@ -56,6 +57,10 @@ class ParticleSystem : public Component {
   ParticleShape shape = ParticleShape::Sphere;
   float shapeRadius = 0.1f;  // world units (scaled with the object)
   float shapeAngle = 25.f;   // cone half-angle, degrees
+  // Turns the shape inside the object (Euler degrees): a cone tipped by 90 about x sprays sideways.
+  Vec3 shapeRotation{0.f};
+  // Radians every particle's sprite is turned by when it is emitted.
+  float startRotation = 0.f;
   // Multiplies the start colour over each particle's life; empty keeps it.
   std::vector<ColorKey> colorOverLifetime;
   // Size at the end of life as a multiple of the start size (1: constant).
@@ -93,6 +98,7 @@ class ParticleSystem : public Component {
 
   ~ParticleSystem() override;
 
+ protected:
   void Update() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/InterpolatedTransform.h"
 #include "engine/render/TextMesh.h"
 
 namespace engine {
+
+void RenderService::BeginPresent() {
+  if (const Runtime* runtime = Runtime::Current())
+    InterpolatedTransform::PoseAll(runtime->time().physicsStepFraction());
+}
+
+void RenderService::EndPresent() { InterpolatedTransform::UnposeAll(); }
 
 void RenderService::SubmitWorldTexts() {
   texts_.clear();

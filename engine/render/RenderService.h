@@ -1,6 +1,7 @@
 #pragma once
 // The frame service that draws the world: every enabled renderer of active objects, as the main
-// camera sees it, then the world texts handed to the interface layer. GlRenderService draws with
+// camera sees it, then the world texts handed to the interface layer. Objects that move in physics
+// steps and carry an InterpolatedTransform are drawn between their last two steps. GlRenderService draws with
 // OpenGL; NullRenderService (headless runs) draws nothing but still hands over the world texts, so
 // that headless runs and tests see the same floating numbers a window would.
 
@@ -37,6 +38,9 @@ class RenderService : public FrameService {
   // Where blob shadows fall; without a probe a shadow lies at the bottom of its object's mesh.
   void SetGroundProbe(GroundProbe probe) { groundProbe_ = std::move(probe); }
   const RenderStats& stats() const { return stats_; }
+
+  void BeginPresent() override;
+  void EndPresent() override;
 
  protected:
   // Projects the enabled world texts through the main camera and hands them, far to near, to the

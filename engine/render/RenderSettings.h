@@ -20,8 +20,8 @@ struct RenderSettings {
   float fogEnd = 140.f;
   float fogMax = 0.6f;
   // Blob shadows: darkness at the centre (0..1) and width as a multiple of the object's footprint.
-  float shadowOpacity = 0.45f;
-  float shadowScale = 1.9f;
+  float shadowOpacity = 0.42f;
+  float shadowScale = 1.3f;
   // A shadow fades out by this height of its object above the ground (world units).
   float shadowFadeHeight = 4.f;
 };

@@ -26,10 +26,10 @@ class SpriteRenderer : public Renderer {
 
   ~SpriteRenderer() override;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 
- protected:
   // The standard sprite material: unlit, alpha blended.
   std::unique_ptr<Material> MakeStandardMaterial() const override;
 

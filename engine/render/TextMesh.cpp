@@ -26,12 +26,14 @@ std::optional<WorldText> TextMesh::Project(const Camera& camera) const {
   const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
   const float worldHeight = size * std::abs(transform().lossyScale().y);
   const float pixels = worldHeight / (2.f * screen.z * tanHalf) * static_cast<float>(Screen::height());
-  return WorldText{text, Vec2(screen), pixels, color, pivot, screen.z};
+  if (pixels < 0.5f) return std::nullopt;  // shrunk to nothing (a sign that is closed)
+  return WorldText{text, Vec2(screen), pixels, color, pivot, screen.z, outlineColor};
 }
 
 void TextMesh::RegisterClass(ClassRegistry& registry) {
   registry.Register<TextMesh>("TextMesh")
-      .Fields("text", &TextMesh::text, "size", &TextMesh::size, "color", &TextMesh::color, "pivot", &TextMesh::pivot);
+      .Fields("text", &TextMesh::text, "size", &TextMesh::size, "color", &TextMesh::color, "pivot", &TextMesh::pivot,
+              "outlineColor", &TextMesh::outlineColor);
 }
 
 }  // namespace engine

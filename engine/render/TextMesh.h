@@ -21,6 +21,7 @@ class TextMesh : public Component {
   float size = 0.5f;  // height of a line, world units (scaled by the object's y scale)
   Vec4 color{1.f};
   Vec2 pivot{0.5f};   // which point of the text sits on the object (0..1, from bottom left)
+  Vec4 outlineColor{0.f};  // a thin outline around the letters, so they read on any ground; alpha 0: none
 
   // This text as the camera sees it, or nothing when it is behind the camera or empty.
   std::optional<WorldText> Project(const Camera& camera) const;
@@ -30,6 +31,7 @@ class TextMesh : public Component {
 
   ~TextMesh() override;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 

@@ -43,6 +43,7 @@ class TrailRenderer : public Component {
 
   ~TrailRenderer() override;
 
+ protected:
   void LateUpdate() override;
   // A trail switched on starts from where its object is, never streaking from where it was.
   void OnEnable() override;

@@ -16,6 +16,7 @@ struct WorldText {
   Vec4 color;           // RGBA, 0..1
   Vec2 pivot{0.5f};     // which point of the text's box sits at position (0..1, from bottom left)
   float depth;          // distance in front of the camera, world units
+  Vec4 outline{0.f};    // RGBA of a thin outline around the letters; alpha 0: none
 };
 
 class WorldTextSink {

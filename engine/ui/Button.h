@@ -26,6 +26,7 @@ class Button : public Component {
   // Clicks the button now (as a finished press would); nothing when not interactable.
   void Click();
 
+ protected:
   void Awake() override;
   void OnDisable() override;
   void LateUpdate() override;

@@ -29,9 +29,11 @@ class Canvas : public Component {
   // Enabled root and nested canvases, in enable order.
   static const std::vector<Canvas*>& enabledCanvases();
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 
+ public:
   static void RegisterClass(ClassRegistry& registry);
 };
 

@@ -146,9 +146,9 @@ void CanvasPainter::DrawCanvases(const CanvasSystem& canvases, ImDrawList& targe
     const Mat3 toDraw = screenToDraw * e.space.toScreen;
     for (const auto& c : e.object->components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(c.get()))
+      if (const auto* image = ComponentCast<Image>(c.get()))
         DrawImage(*image, e, target, toDraw);
-      else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+      else if (const auto* text = ComponentCast<Text>(c.get()))
         DrawText(*text, e, target, toDraw);
     }
   });
@@ -214,7 +214,8 @@ void CanvasPainter::DrawOverlay(const Overlay& overlay, ImDrawList& target, cons
     flip[2] = glm::vec3(0.f, block.y, 1.f);
     EmitScratch(target, Rect{{0.f, 0.f}, block}, 1.f, FillRegion{true, {}}, shift * flip, 1.f);
   };
-  for (const WorldText& t : overlay.worldTexts()) drawText(t.text, t.position, t.pixelHeight, t.color, t.pivot, Vec4(0.f));
+  for (const WorldText& t : overlay.worldTexts())
+    drawText(t.text, t.position, t.pixelHeight, t.color, t.pivot, t.outline);
   for (const OverlayCommand& command : overlay.commands()) {
     if (const auto* t = std::get_if<OverlayText>(&command)) {
       drawText(t->text, t->position, t->pixelHeight, t->color, t->pivot, t->outlineColor);

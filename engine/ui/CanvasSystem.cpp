@@ -31,37 +31,48 @@ void Walk(Object& object, const UiElement& parent, bool root, const std::functio
   e.object = &object;
   if (!root)
     if (const RectTransform* rt = object.GetComponent<RectTransform>()) e.space = ui_detail::ChildSpace(parent.space, *rt);
-  for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-    if (!g->isActiveAndEnabled()) continue;
-    e.alpha *= g->alpha;
-    e.interactable = e.interactable && g->interactable;
-    e.blocksRaycasts = e.blocksRaycasts && g->blocksRaycasts;
-  }
+  object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+    if (!g.isActiveAndEnabled()) return;
+    e.alpha *= g.alpha;
+    e.interactable = e.interactable && g.interactable;
+    e.blocksRaycasts = e.blocksRaycasts && g.blocksRaycasts;
+  });
   visit(e);
   const std::vector<Object*> children = object.children();
   for (Object* child : children) Walk(*child, e, false, visit);
 }
 
-void LayOut(Object& object) {
+// Parents first, each object's space worked out from its parent's on the way down (as SpaceOf would
+// from the canvas up), so that each group is given the space its parent's group has just settled.
+void LayOut(Object& object, const RectSpace& parent, bool root) {
   if (!object.activeInHierarchy()) return;
-  for (HorizontalOrVerticalLayoutGroup* g : object.GetComponents<HorizontalOrVerticalLayoutGroup>())
-    if (g->isActiveAndEnabled()) g->ForceRebuild();
-  for (Object* child : object.children()) LayOut(*child);
+  // A leaf without a group has nothing to lay out, and nobody below it needs its space.
+  if (object.children().empty() && !object.GetComponent<HorizontalOrVerticalLayoutGroup>()) return;
+  RectSpace space = parent;
+  if (!root)
+    if (const RectTransform* rt = object.GetComponent<RectTransform>()) space = ui_detail::ChildSpace(parent, *rt);
+  object.ForEachComponent<HorizontalOrVerticalLayoutGroup>([&](HorizontalOrVerticalLayoutGroup& g) {
+    if (g.isActiveAndEnabled()) g.RebuildIfChanged(space);
+  });
+  for (Object* child : object.children()) LayOut(*child, space, false);
 }
 
 bool IsRaycastTarget(const Object& object) {
   for (const auto& c : object.components()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
-    if (dynamic_cast<const Button*>(c.get())) return true;
+    if (const auto* g = ComponentCast<Graphic>(c.get()); g && g->raycastTarget) return true;
+    if (ComponentCast<Button>(c.get())) return true;
   }
   return false;
 }
 
 Button* ButtonAbove(Object& object, const Object& root) {
   for (Object* o = &object; o; o = o->parent()) {
-    for (Button* b : o->GetComponents<Button>())
-      if (b->isActiveAndEnabled()) return b;
+    Button* found = nullptr;
+    o->ForEachComponent<Button>([&](Button& b) {
+      if (!found && b.isActiveAndEnabled()) found = &b;
+    });
+    if (found) return found;
     if (o == &root) break;
   }
   return nullptr;
@@ -81,7 +92,7 @@ CanvasSystem::~CanvasSystem() {
 CanvasSystem* CanvasSystem::Current() { return gCurrent; }
 
 void CanvasSystem::UpdateLayout() {
-  for (const Canvas* c : RootCanvases()) LayOut(c->object());
+  for (const Canvas* c : RootCanvases()) LayOut(c->object(), ui_detail::CanvasSpace(*c), true);
 }
 
 void CanvasSystem::ForEachElement(const std::function<void(const UiElement&)>& visit) const {

@@ -9,15 +9,86 @@
 
 namespace engine {
 
+namespace {
+bool SameOffset(const RectOffset& a, const RectOffset& b) {
+  return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
+}
+}  // namespace
+
+void HorizontalOrVerticalLayoutGroup::ForceRebuild() { Rebuild(ui_detail::SpaceOf(object())); }
+
+bool HorizontalOrVerticalLayoutGroup::RebuildIfChanged(const RectSpace& space) {
+  if (Unchanged(space.rect)) return false;
+  Rebuild(space);
+  return true;
+}
+
+// Placing is idempotent: placed children keep their sizes and places when placed again. So when
+// the group, its rectangle and every child still read as they did right after the last placing,
+// placing again would write the very same values, and it is skipped.
+bool HorizontalOrVerticalLayoutGroup::Unchanged(const Rect& area) const {
+  const Placed& p = placed_;
+  if (!p.valid || !(p.area.min == area.min && p.area.max == area.max) || !SameOffset(p.padding, padding) ||
+      p.spacing != spacing || p.childAlignment != childAlignment || p.childControlWidth != childControlWidth ||
+      p.childControlHeight != childControlHeight || p.reverseArrangement != reverseArrangement)
+    return false;
+  const std::vector<Object*>& children = object().children();
+  if (children.size() != p.children.size()) return false;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const Object& child = *children[i];
+    const PlacedChild& was = p.children[i];
+    if (&child != was.object || child.activeSelf() != was.active) return false;
+    const RectTransform* rt = child.GetComponent<RectTransform>();
+    if (rt != was.rect) return false;
+    if (!rt || !was.active) continue;
+    if (rt->anchorMin != was.anchorMin || rt->anchorMax != was.anchorMax || rt->pivot != was.pivot ||
+        rt->anchoredPosition != was.anchoredPosition || rt->sizeDelta != was.sizeDelta)
+      return false;
+  }
+  return true;
+}
+
+void HorizontalOrVerticalLayoutGroup::Remember(const Rect& area) {
+  Placed& p = placed_;
+  p.valid = true;
+  p.area = area;
+  p.padding = padding;
+  p.spacing = spacing;
+  p.childAlignment = childAlignment;
+  p.childControlWidth = childControlWidth;
+  p.childControlHeight = childControlHeight;
+  p.reverseArrangement = reverseArrangement;
+  p.children.clear();
+  for (const Object* child : object().children()) {
+    PlacedChild c;
+    c.object = child;
+    c.active = child->activeSelf();
+    c.rect = child->GetComponent<RectTransform>();
+    if (c.rect) {
+      c.anchorMin = c.rect->anchorMin;
+      c.anchorMax = c.rect->anchorMax;
+      c.pivot = c.rect->pivot;
+      c.anchoredPosition = c.rect->anchoredPosition;
+      c.sizeDelta = c.rect->sizeDelta;
+    }
+    p.children.push_back(c);
+  }
+}
+
 // Children are placed in the group's own space, by their top left corners, then given anchors at
-// the group's top left so that the places hold whatever their pivots are.
-void HorizontalOrVerticalLayoutGroup::ForceRebuild() {
-  const Rect area = ui_detail::SpaceOf(object()).rect;
-  std::vector<RectTransform*> children;
+// the group's top left so that the places hold whatever their pivots are. A child's rectangle is
+// its place in the group's space, worked out from that space once for all children.
+void HorizontalOrVerticalLayoutGroup::Rebuild(const RectSpace& space) {
+  const Rect area = space.rect;
+  std::vector<RectTransform*>& children = placing_;
+  children.clear();
   for (Object* child : object().children())
     if (child->activeSelf())
       if (RectTransform* rt = child->GetComponent<RectTransform>()) children.push_back(rt);
-  if (children.empty()) return;
+  if (children.empty()) {
+    Remember(area);
+    return;
+  }
   if (reverseArrangement) std::reverse(children.begin(), children.end());
 
   const int main = vertical_ ? 1 : 0;
@@ -28,11 +99,13 @@ void HorizontalOrVerticalLayoutGroup::ForceRebuild() {
   const bool controlMain = vertical_ ? childControlHeight : childControlWidth;
   const bool controlCross = vertical_ ? childControlWidth : childControlHeight;
 
-  std::vector<Vec2> sizes;
-  sizes.reserve(children.size());
+  std::vector<Vec2>& sizes = sizes_;
+  sizes.clear();
   float total = gaps;
   for (RectTransform* child : children) {
-    Vec2 size = child->rect().size();
+    const Canvas* ownCanvas = ui_detail::RootCanvasOn(child->object());
+    Vec2 size = ownCanvas ? ui_detail::CanvasSpace(*ownCanvas).rect.size()
+                          : ui_detail::ChildSpace(space, *child).rect.size();
     if (controlMain) size[main] = std::max(0.f, (inner[main] - gaps) / static_cast<float>(children.size()));
     if (controlCross) size[cross] = std::max(0.f, inner[cross]);
     total += size[main];
@@ -63,6 +136,7 @@ void HorizontalOrVerticalLayoutGroup::ForceRebuild() {
     const Vec2 pivotPoint{topLeft.x + left + size.x * child.pivot.x, topLeft.y - top - size.y * (1.f - child.pivot.y)};
     child.anchoredPosition = pivotPoint - topLeft;
   }
+  Remember(area);
 }
 
 void RectOffset::RegisterClass(ClassRegistry& registry) {

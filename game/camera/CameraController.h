@@ -44,10 +44,12 @@ class CameraController : public engine::Component {
   // Squared horizontal distance (x and z, world units squared) between the rig and its goal.
   float distanceFromTarget() const;
 
+ protected:
   void Awake() override;
   void FixedUpdate() override;
   void OnDestroy() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

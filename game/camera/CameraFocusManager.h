@@ -67,6 +67,7 @@ class CameraFocusManager : public engine::Component {
   void SetIsInPanel();
   void SetNotInPanel();
 
+ protected:
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -85,7 +86,7 @@ class CameraFocusManager : public engine::Component {
 
   ICameraTarget* mainTarget_ = nullptr;
   // The life of the component behind the main target, when it is one.
-  std::shared_ptr<engine::LifeToken> mainTargetLife_;
+  engine::LifeHandle mainTargetLife_;
   engine::ScopedConnection panelShown_, panelsHidden_;
   bool duplicate_ = false;
 

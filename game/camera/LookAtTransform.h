@@ -13,8 +13,10 @@ class LookAtTransform : public engine::Component {
   // The position to face.
   engine::Ref<ScriptableTransform> target;
 
+ protected:
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -38,9 +38,11 @@ class ProximityScaler : public engine::Component {
   // Back to the start size at once.
   void ResetSize();
 
+ protected:
   void Start() override;
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -23,9 +23,11 @@ class AlphaSetter : public engine::Component {
   // Fades toward MaxAlpha when Active, else toward MinAlpha (bound in the scene).
   void Activate(bool Active);
 
+ protected:
   void Start() override;
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

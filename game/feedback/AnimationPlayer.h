@@ -33,9 +33,11 @@ class AnimationPlayer : public engine::Component {
   // Deactivates the own object (for an event at the end of the close clip).
   void Deactive();
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -37,6 +37,7 @@ class AudioManager : public engine::Component {
   // Stops a looping source that a play of that category returned; a one-shot is left to finish.
   static void StopSource(ClipType type, engine::AudioSource* source);
 
+ protected:
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

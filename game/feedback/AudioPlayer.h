@@ -31,9 +31,11 @@ class AudioPlayer : public engine::Component {
   // Flips the saved switch and mutes or unmutes the source to match.
   void ChangeMute();
 
+ protected:
   void Awake() override;
   void OnDestroy() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

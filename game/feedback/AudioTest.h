@@ -17,8 +17,10 @@ class AudioTest : public engine::Component {
   // The loop's volume as the arrows last set it (0..1).
   float loopVolume = 1.f;
 
+ protected:
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -20,6 +20,7 @@ class BoolDeactivator : public engine::Component {
   // Sets the own object active to active (to its opposite when reverse).
   void Activate(bool active);
 
+ protected:
   void Awake() override;
   void OnDestroy() override;
 

@@ -21,9 +21,11 @@ class MaterialTiling : public engine::Component {
   // The offset so far; grows without wrapping.
   engine::Vec2 Current{0.f};
 
+ protected:
   void Awake() override;
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -11,12 +11,15 @@ void ParticleRotator::Awake() { ps.Reset(object().GetComponent<engine::ParticleS
 
 // The shape rotation is kept in degrees, the unit the emitter's shape takes: the 90° tip lays the
 // emitter's cone (which opens along its +y) flat, and the heading then turns it with the target.
+// Particles already in the air keep the turn they were emitted with.
 void ParticleRotator::Update() {
   if (!ps || !ps->isPlaying() || !TargetTransform) return;
   startRotationY = StartRotationFor(TargetTransform->transform().localEulerAngles().y, Offset);
-  if (UpdateShapeRot) shapeRotation = {90.f, glm::degrees(startRotationY), 0.f};
-  // The emitter has no start rotation or shape rotation of its own yet; once it has, this is where
-  // startRotationY and shapeRotation are handed to it.
+  ps->startRotation = startRotationY;
+  if (UpdateShapeRot) {
+    shapeRotation = {90.f, glm::degrees(startRotationY), 0.f};
+    ps->shapeRotation = shapeRotation;
+  }
 }
 
 void ParticleRotator::RegisterClass(engine::ClassRegistry& registry) {

@@ -22,16 +22,22 @@ class ParticleRotator : public engine::Component {
   // The emitter on the same object, found when the component is created.
   engine::Ref<engine::ParticleSystem> ps;
 
-  // The start rotation about y (radians) and the shape rotation (Euler degrees) as last computed.
+  // The start rotation about y (radians) and the shape rotation (Euler degrees) last handed to the
+  // emitter.
   float startRotationY = 0.f;
   engine::Vec3 shapeRotation{0.f};
 
   // The start rotation about y, radians, for a target heading of targetY degrees.
   static float StartRotationFor(float targetY, float offset) { return (targetY + offset) * kDegreesToRadians; }
 
+  // Before the emitters' frame updates, so the particles of this frame take this frame's heading.
+  int ExecutionOrder() const override { return -10; }
+
+ protected:
   void Awake() override;
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

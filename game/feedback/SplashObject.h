@@ -27,10 +27,12 @@ class SplashObject : public engine::Component, public ISplashObject {
   void StopSplash(int index) override;
   void StopAllSplashes() override;
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

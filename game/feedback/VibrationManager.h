@@ -54,6 +54,7 @@ class VibrationManager : public engine::Component {
   void CreateVibrationEffect(std::string_view function, const std::vector<engine::JavaArg>& args);
   void Cancel();
 
+ protected:
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;

@@ -13,10 +13,12 @@ class CollisionCall : public engine::Component {
   CollisionStayEvent StayEvent;
   CollisionStayEvent ExitEvent;
 
+ protected:
   void OnCollisionEnter(const engine::Collision& collision) override { EnterEvent.Invoke(collision); }
   void OnCollisionStay(const engine::Collision& collision) override { StayEvent.Invoke(collision); }
   void OnCollisionExit(const engine::Collision& collision) override { ExitEvent.Invoke(collision); }
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

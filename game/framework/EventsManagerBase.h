@@ -31,6 +31,7 @@ class EventsManagerBase : public engine::Component {
   static constexpr int kExecutionOrder = -500;
   int ExecutionOrder() const override { return kExecutionOrder; }
 
+ protected:
   void Awake() override {
     Instance = static_cast<Manager*>(this);
     gameEvents.clear();
@@ -41,14 +42,12 @@ class EventsManagerBase : public engine::Component {
     for (const auto& e : gameEvents)
       if (e) e->OnAwake();
   }
-
   void OnDestroy() override {
     for (const auto& e : gameEvents)
       if (e) e->Clear();
     if (Instance == this) Instance = nullptr;
   }
 
- protected:
   // The manager's event references in declaration order; empty ones are skipped.
   virtual std::vector<GameEventBase*> DeclaredEvents() const = 0;
 };

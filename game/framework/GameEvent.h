@@ -12,7 +12,7 @@ namespace game {
 template <class... Args>
 class GameEvent : public GameEventBase {
  public:
-  engine::Event<Args...> listener;
+  engine::OwnedEvent<GameEvent<Args...>, Args...> listener;
 
   bool hasListener() const override { return !listener.Empty(); }
   // Calls the handlers in the order added, unless a run-once event was raised already.

@@ -34,7 +34,7 @@ template <class T>
 class GameResource<T> : public GameResource<> {
  public:
   T defaultValue{};  // the value while nothing is saved
-  engine::Event<T> listener;
+  engine::OwnedEvent<GameResource<T>, T> listener;
   T _value{};
 
   virtual T value() const { return _value; }

@@ -29,9 +29,11 @@ class GameResourceManager : public engine::Component {
   static constexpr int kExecutionOrder = -500;
   int ExecutionOrder() const override { return kExecutionOrder; }
 
+ protected:
   void Awake() override;
   void OnDestroy() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -16,12 +16,18 @@ namespace game {
 LevelLoad* LevelLoad::instance = nullptr;
 int LevelLoad::CurrentSceneIndex = LevelLoad::StartScene;
 std::string LevelLoad::WorldKey = "World_1";
-engine::Event<> LevelLoad::OnSaveData;
-engine::Event<> LevelLoad::OnSceneChange_Before;
-engine::Event<> LevelLoad::OnSceneChange_After;
+engine::OwnedEvent<LevelLoad> LevelLoad::OnSaveData;
+engine::OwnedEvent<LevelLoad> LevelLoad::OnSceneChange_Before;
+engine::OwnedEvent<LevelLoad> LevelLoad::OnSceneChange_After;
 
 namespace {
 engine::PreferenceStore* Store() { return engine::PreferenceStore::Current(); }
+
+// A requested index limited to the build.
+int BuildIndexOf(int index) {
+  if (auto* scenes = engine::SceneManager::Current()) index = std::min(index, scenes->sceneCountInBuildSettings() - 1);
+  return index;
+}
 }  // namespace
 
 int LevelLoad::SavedScene() {
@@ -56,7 +62,8 @@ void LevelLoad::Awake() {
 
 void LevelLoad::Start() {
   object().KeepAcrossLoads();
-  if (runtime().activeScene().buildIndex() == 1) LoadLevel(CurrentSceneIndex);
+  if (runtime().activeScene().buildIndex() == LoaderScene)
+    StartSequence(ChangeScene(BuildIndexOf(CurrentSceneIndex), LaunchDelay));
   StartSequence(Autosave());
 }
 
@@ -74,9 +81,7 @@ void LevelLoad::OnDestroy() {
 }
 
 void LevelLoad::LoadLevel(int index) {
-  if (auto* scenes = engine::SceneManager::Current())
-    index = std::min(index, scenes->sceneCountInBuildSettings() - 1);
-  if (instance) instance->StartSequence(instance->ChangeScene(index));
+  if (instance) instance->StartSequence(instance->ChangeScene(BuildIndexOf(index), SceneChangeDelay));
 }
 
 // The store is committed right after the broadcast, so that what the savers wrote survives even if
@@ -90,13 +95,13 @@ void LevelLoad::CallSave(bool clear) {
 // A saver that goes away before the next scene change must not be called: its handler holds a
 // reference that reads empty once the component is destroyed.
 void LevelLoad::AddSaveHandler(engine::Component& owner, std::function<void()> save) {
-  OnSaveData.Add([ref = engine::Ref<engine::Component>(owner), save = std::move(save)] {
+  (void)OnSaveData.Add([ref = engine::Ref<engine::Component>(owner), save = std::move(save)] {
     if (ref) save();
   });
 }
 
-engine::Sequence LevelLoad::ChangeScene(int index) {
-  co_await engine::WaitSeconds{SceneChangeDelay};
+engine::Sequence LevelLoad::ChangeScene(int index, float delay) {
+  if (delay > 0.f) co_await engine::WaitSeconds{delay};
   CallSave(true);
   if (OnSceneChange_Before) {
     OnSceneChange_Before.Invoke();

@@ -18,17 +18,21 @@ class LevelLoad : public engine::Component {
   static constexpr const char* QuitTimeKey = "QuitTime_";
   static constexpr const char* AppOpensKey = "AppOpensCount";
   static constexpr const char* FirstOpenKey = "firstOpen_date";
-  static constexpr int StartScene = 2;
+  static constexpr int LoaderScene = 1;  // build index of the scene that holds the loader
+  static constexpr int StartScene = 2;   // build index of the first world
   static constexpr float SceneChangeDelay = 0.35f;  // seconds before a requested scene loads
+  // Seconds before the saved world opens at launch: none, so that its start screen is there (and
+  // takes taps) from the first frames instead of after a blank wait.
+  static constexpr float LaunchDelay = 0.f;
   // Seconds of play between two save broadcasts: a kill loses at most this and a frame.
   static constexpr float AutosaveInterval = 1.5f;
 
   static LevelLoad* instance;
   static int CurrentSceneIndex;
   static std::string WorldKey;
-  static engine::Event<> OnSaveData;
-  static engine::Event<> OnSceneChange_Before;
-  static engine::Event<> OnSceneChange_After;
+  static engine::OwnedEvent<LevelLoad> OnSaveData;
+  static engine::OwnedEvent<LevelLoad> OnSceneChange_Before;
+  static engine::OwnedEvent<LevelLoad> OnSceneChange_After;
 
   // The world number of the current scene (build index − 1).
   static int CurrentLevel() { return CurrentSceneIndex - 1; }
@@ -48,6 +52,7 @@ class LevelLoad : public engine::Component {
   // Puts the class-wide state back as before any loader existed (tests, a new run).
   static void ResetClassState();
 
+ protected:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -56,7 +61,7 @@ class LevelLoad : public engine::Component {
   void OnApplicationQuit() override;
 
  private:
-  engine::Sequence ChangeScene(int index);
+  engine::Sequence ChangeScene(int index, float delay);
   engine::Sequence Autosave();
 
  public:

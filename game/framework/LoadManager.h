@@ -19,9 +19,12 @@ class LoadManager : public engine::Component {
   static constexpr int kExecutionOrder = -1000;
   int ExecutionOrder() const override { return kExecutionOrder; }
 
-  void Awake() override;
   void Save();
 
+ protected:
+  void Awake() override;
+
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -23,8 +23,6 @@ class ParticlePool : public PooledBehaviour {
 
   // A new copy is available at once: it returns only through Finish, never by being switched off.
   void ObjectInitiated() override;
-  // Switching a particle copy off does not return it.
-  void OnDisable() override;
   // Calls Finish after ParticleDuration seconds of game time.
   virtual void CountDown();
 
@@ -36,6 +34,11 @@ class ParticlePool : public PooledBehaviour {
   // Stops emitting and returns the copy to its pool; it stays on and in place until played again.
   void Finish();
 
+ protected:
+  // Switching a particle copy off does not return it.
+  void OnDisable() override;
+
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -35,7 +36,7 @@ class Pool : public engine::Component {
   // (nullptr when it is not a T, or when no copy could be made).
   template <class T>
   T* Get() {
-    return dynamic_cast<T*>(Take());
+    return engine::ComponentCast<T>(Take());
   }
 
   // Makes Count more copies of the template, each made available by being switched off.
@@ -45,6 +46,7 @@ class Pool : public engine::Component {
   // Moves the copies returned since the last tidying that are still off under the pool object.
   void Tidy();
 
+ protected:
   void LateUpdate() override;
 
  private:

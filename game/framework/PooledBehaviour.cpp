@@ -19,7 +19,14 @@ void PooledBehaviour::OnDisable() {
   if (OnDestroyEvent) OnDestroyEvent();
 }
 
-PooledBehaviour* PooledBehaviour::TakeCopy() { return Pool::GetPool(*this).Get<PooledBehaviour>(); }
+PooledBehaviour* PooledBehaviour::TakeCopy() {
+  Pool* pool = pool_.get();
+  if (!pool || pool->template_.get() != this) {
+    pool = &Pool::GetPool(*this);
+    pool_ = pool;
+  }
+  return pool->Get<PooledBehaviour>();
+}
 
 void PooledBehaviour::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<PooledBehaviour>("PooledBehaviour").Field("initialPoolSize", &PooledBehaviour::initialPoolSize, engine::Range(1, 1000));

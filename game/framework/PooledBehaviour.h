@@ -6,11 +6,15 @@
 
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "game/framework/IPooledObject.h"
 
 namespace game {
+
+class Pool;
 
 class PooledBehaviour : public engine::Component, public IPooledObject {
  public:
@@ -27,8 +31,6 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
   void PreLoad() override;
   // Creates this template's pool ahead of use, with Count copies (an existing pool is left as it is).
   virtual void PreLoad(int Count);
-  // Switching off: the copy switches itself off, then goes back to its pool.
-  void OnDisable() override;
 
   // Called on a template: a copy from its pool as T (nullptr when it is not a T), switched on if enable.
   template <class T>
@@ -42,8 +44,15 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
   template <class T>
   T* Get(engine::Object* parent, engine::Vec3 relativePosition, engine::Quat relativeRotation, bool enable = true);
 
+ protected:
+  // Switching off: the copy switches itself off, then goes back to its pool.
+  void OnDisable() override;
+
  private:
   PooledBehaviour* TakeCopy();
+  // This template's pool as last found (GetPool is the one that writes Pool::pools, and it only
+  // replaces an entry whose pool has gone or copies another template).
+  engine::Ref<Pool> pool_;
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);
@@ -51,7 +60,7 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
 
 template <class T>
 T* PooledBehaviour::Get(bool enable) {
-  T* copy = dynamic_cast<T*>(TakeCopy());
+  T* copy = engine::ComponentCast<T>(TakeCopy());
   if (copy && enable) copy->object().SetActive(true);
   return copy;
 }

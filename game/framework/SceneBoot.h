@@ -9,8 +9,11 @@ namespace game {
 class SceneBoot : public engine::Component {
  public:
   int loaderScene = 1;
+
+ protected:
   void Start() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -11,9 +11,11 @@ class ScriptTransformSet : public engine::Component {
  public:
   engine::Ref<ScriptableTransform> target;
 
+ protected:
   void Awake() override;
   void OnDestroy() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

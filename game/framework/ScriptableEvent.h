@@ -9,7 +9,7 @@ namespace game {
 
 class ScriptableEvent : public engine::DataAsset {
  public:
-  engine::Event<> Event;
+  engine::OwnedEvent<ScriptableEvent> Event;
 
   // Calls the handlers in the order added.
   void Invoke() { Event.Invoke(); }

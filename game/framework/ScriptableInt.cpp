@@ -11,7 +11,7 @@ namespace game {
 // components. The value stored with the asset is deliberately not the fallback: an unsaved counter
 // starts from 0 in every world that lists it.
 void ScriptableInt::Load() {
-  ValueChangeEvent.Clear();
+  ClearValueHandlers();
   const engine::PreferenceStore* store = engine::PreferenceStore::Current();
   _value = store ? store->GetInt(saveKey, 0) : 0;
 }

@@ -10,7 +10,7 @@ template <class T>
 class ScriptableValue : public engine::DataAsset {
  public:
   // Called with the new value on every assignment, also when the value does not change.
-  engine::Event<T> ValueChangeEvent;
+  engine::OwnedEvent<ScriptableValue<T>, T> ValueChangeEvent;
   // The current value; at launch the one stored with the asset.
   T _value{};
 
@@ -23,6 +23,8 @@ class ScriptableValue : public engine::DataAsset {
 
  protected:
   ScriptableValue() = default;
+  // Drops every handler (a saved value reloading for a new world).
+  void ClearValueHandlers() { ValueChangeEvent.Clear(); }
 };
 
 }  // namespace game

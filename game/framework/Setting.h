@@ -31,11 +31,13 @@ class Setting : public engine::Component {
   engine::Ref<engine::Animation> anim;
   bool isOpen = false;
 
-  void Awake() override;
   // Gear button: opens a closed panel, closes an open one.
   void OnGearClick();
   void OnVibrateClick();
   void OnSoundClick();
+
+ protected:
+  void Awake() override;
 
  private:
   void ShowIcons();

@@ -13,10 +13,12 @@ class TriggerCall : public engine::Component {
   TriggerAction onStay;
   TriggerAction onExit;
 
+ protected:
   void OnTriggerEnter(engine::Collider& other) override { onEnter.Invoke(other); }
   void OnTriggerStay(engine::Collider& other) override { onStay.Invoke(other); }
   void OnTriggerExit(engine::Collider& other) override { onExit.Invoke(other); }
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -1,11 +1,14 @@
 #pragma once
-// An animation-state behaviour that moves its layer's weight linearly to targetWeight over duration seconds.
+// A state behaviour of the animation controller that moves the weight of the layer playing its
+// state linearly to targetWeight over duration seconds, then keeps it there.
+
+#include "engine/anim/StateBehaviour.h"
 
 #include "engine/assets/ClassRegistryFwd.h"
 
 namespace game {
 
-class WeightSet {
+class WeightSet : public engine::StateBehaviour {
  public:
   float targetWeight = 1.f;  // layer weight to reach, 0..1
   float duration = 1.f;      // seconds to reach it
@@ -13,9 +16,14 @@ class WeightSet {
   float startWeight = 0.f;   // layer weight on entry
 
   // The state was entered: its length in seconds and the layer's weight at that moment.
-  void OnStateEnter(float stateLength, float currentLayerWeight);
-  // The state ran to normalizedTime (1 = one full length); returns the layer weight to set.
-  float OnStateUpdate(float normalizedTime) const;
+  void Begin(float length, float currentLayerWeight);
+  // The layer weight once the state has run to normalizedTime (1 = one full length).
+  float WeightAt(float normalizedTime) const;
+
+  void OnStateEnter(engine::AnimationController& controller, const engine::AnimatorStateInfo& state,
+                    int layer) override;
+  void OnStateUpdate(engine::AnimationController& controller, const engine::AnimatorStateInfo& state,
+                     int layer) override;
 
   static void RegisterClass(engine::ClassRegistry& registry);
 };

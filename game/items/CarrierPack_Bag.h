@@ -18,9 +18,11 @@ class CarrierPack_Bag : public CarrierPack {
   // Always the zero vector: the bag has no stack.
   engine::Vec3 GetStorePos() override { return engine::Vec3(0.f); }
 
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

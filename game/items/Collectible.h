@@ -23,7 +23,7 @@ class Collectible : public PooledBehaviour {
  public:
   static constexpr const char* kEnableIcon = "EnableIcon";  // the delayed start's name
 
-  engine::Event<> Created;  // raised by Create on the copy it set going
+  engine::OwnedEvent<Collectible> Created;  // raised by Create on the copy it set going
   engine::Ref<engine::Image> Icon;
   float MoveTime = 0.6f;                  // seconds of a flight without extra delay
   engine::Vec2 CurveRange{100.f, 250.f};  // min and max sideways push of the arc (canvas units)
@@ -54,6 +54,7 @@ class Collectible : public PooledBehaviour {
   // Called every moving frame with the elapsed fraction; does nothing here.
   virtual void OnMove(float t);
 
+ protected:
   void Update() override;
 
  private:

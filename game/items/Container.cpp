@@ -6,6 +6,9 @@
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/items/CarrierPack.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemType.h"
 #include "game/items/PickupItem_Item.h"
@@ -33,9 +36,24 @@ void Container::Start() {
     touch_ = provider->OnTouch([this](bool touching) { DepleteEvent.Invoke(!touching); });
 }
 
-// A straight line to a point 1 unit above where the carrier is now, so the pickup chases a walking
-// player. The pull is the carrier's own sequence: the pickup is only moved, and goes back to its
-// pool at the end. A pickup switched off on the way (its scene going) is simply dropped.
+// Only collectable pickups are found: a pickup's trigger is switched off while it is in the air and
+// after it was taken. A full carrier leaves them where they are rather than making them all bounce.
+void Container::FixedUpdate() {
+  if (pullRadius <= 0.f || !HasStoreSpace()) return;
+  const std::size_t found =
+      engine::Physics::OverlapSphereNonAlloc(transform().position(), pullRadius, nearby_,
+                                             engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Collide);
+  for (std::size_t i = 0; i < found && HasStoreSpace(); ++i) {
+    engine::Collider* c = nearby_[i];
+    auto* pickup = c ? c->object().GetComponent<PickupItem_Item>() : nullptr;
+    if (pickup && pickup->col.get() == c && c->enabled()) pickup->Collect(*this);
+  }
+}
+
+// A straight line to a point 1 unit above where the carrier is now (or to the top of its pack's
+// stack), so the pickup chases a walking player. The pull is the carrier's own sequence: the pickup
+// is only moved, and goes back to its pool at the end (through the pack when there is one). A
+// pickup switched off on the way (its scene going) is simply dropped.
 engine::Sequence Container::Pull(engine::Ref<PickupItem_Item> item) {
   const engine::Vec3 start = item->transform().position();
   ItemType& type = *item->type;
@@ -44,17 +62,23 @@ engine::Sequence Container::Pull(engine::Ref<PickupItem_Item> item) {
     if (!item || !item->object().activeInHierarchy()) co_return;
     elapsed = std::min(elapsed + runtime().time().deltaTime(), pickDuration);
     const float u = std::clamp(elapsed / pickDuration, 0.f, 1.f);
-    item->transform().SetPosition(start + (transform().position() + engine::kUp - start) * u);
+    const engine::Vec3 target = pack ? pack->GetStorePos() : transform().position() + engine::kUp;
+    item->transform().SetPosition(start + (target - start) * u);
     co_await engine::EndOfFrame{};
   }
-  if (item) item->Deactive();
+  if (item) {
+    if (pack)
+      pack->PutItem(*item);
+    else
+      item->Deactive();
+  }
   ItemPickEvent.Invoke(type);
 }
 
 void Container::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Container>("Container")
       .Fields("Inventory", &Container::Inventory, "inputprovider", &Container::inputprovider, "pickDuration",
-              &Container::pickDuration);
+              &Container::pickDuration, "pack", &Container::pack, "pullRadius", &Container::pullRadius);
 }
 
 }  // namespace game

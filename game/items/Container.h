@@ -3,7 +3,10 @@
 // whether the player lets them drain it. Pickups and zones find it through colliders tagged
 // "Catcher" on its object or its children.
 
+#include <vector>
+
 #include "engine/assets/ClassRegistryFwd.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -12,10 +15,12 @@
 
 namespace engine {
 class AnimationController;
+class Collider;
 }
 
 namespace game {
 
+class CarrierPack;
 class InputProvider;
 class Inventory;
 class ItemType;
@@ -29,12 +34,18 @@ class Container : public engine::Component {
   engine::Ref<InputProvider> inputprovider;
   // Seconds a collected pickup takes to fly into the carrier.
   float pickDuration = 0.25f;
+  // Where collected items go and are shown (the stack on the character's back); without one they
+  // fly to 1 unit above the carrier and vanish.
+  engine::Ref<CarrierPack> pack;
+  // Landed pickups this close to the carrier (world units, to their trigger) fly in as if touched;
+  // 0 leaves collecting to the "Catcher" collider alone.
+  float pullRadius = 0.f;
   // The character's animation controller, taken from its motor on the first frame.
   engine::Ref<engine::AnimationController> anim;
   // A collected pickup has arrived (its unit was counted when it was taken).
-  engine::Event<ItemType&> ItemPickEvent;
+  engine::OwnedEvent<Container, ItemType&> ItemPickEvent;
   // True when stations may drain the carrier (the finger left the screen), false when it touches again.
-  engine::Event<bool> DepleteEvent;
+  engine::OwnedEvent<Container, bool> DepleteEvent;
 
   // Where item flights leaving the carrier start: 1.2 units above it.
   engine::Vec3 BasePos() const;
@@ -44,12 +55,15 @@ class Container : public engine::Component {
   // taken) when the inventory has no free space or the pickup has no type.
   virtual bool PickItem(PickupItem_Item& item);
 
+ protected:
   void Start() override;
+  void FixedUpdate() override;
 
  private:
   engine::Sequence Pull(engine::Ref<PickupItem_Item> item);
 
   engine::ScopedConnection touch_;
+  std::vector<engine::Collider*> nearby_;  // kept between steps so the search allocates nothing
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);

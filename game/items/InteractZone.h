@@ -36,12 +36,12 @@ class InteractZone : public engine::Component {
   // Plays the idle effect with its children, or stops it and clears its particles at once.
   void ActivatePs(bool active);
 
+ protected:
   void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
- protected:
   virtual void OnEnter(Container& other);
   virtual void OnExit(Container& other);
 

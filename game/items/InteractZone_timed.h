@@ -30,9 +30,9 @@ class InteractZone_timed : public InteractZone {
   // Fills the timer to one frame short of full, so the next frame completes it while filling.
   void ForceReady();
 
+ protected:
   void Update() override;
 
- protected:
   void OnEnter(Container& other) override;
   void OnExit(Container& other) override;
 

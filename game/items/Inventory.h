@@ -32,11 +32,11 @@ class Inventory : public AutoUnloadAsset, public IItemContainer, public ILoadabl
   int currentCount = 0;
 
   // (type, that type's new count) after each successful add or use.
-  engine::Event<ItemType&, int> InventoryUpdateEvent;
+  engine::OwnedEvent<Inventory, ItemType&, int> InventoryUpdateEvent;
   // Part of the display contract; an inventory never raises it.
-  engine::Event<> ItemRefreshEvent;
+  engine::OwnedEvent<Inventory> ItemRefreshEvent;
   // When an add is refused for lack of space, and whenever the capacity is set.
-  engine::Event<> MaxCapacityEvent;
+  engine::OwnedEvent<Inventory> MaxCapacityEvent;
 
   int Maxcapacity() const { return maxCapacity; }
   // maxCapacity − currentCount; negative after the capacity was lowered below what is held.

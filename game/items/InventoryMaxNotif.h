@@ -24,6 +24,7 @@ class InventoryMaxNotif : public engine::Component {
   // Plays the badge's attention clip.
   void notif();
 
+ protected:
   void Awake() override;
 
  private:

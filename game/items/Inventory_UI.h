@@ -41,6 +41,7 @@ class Inventory_UI : public engine::Component {
   // The slot shown for type, or nullptr.
   InventorySlot* SlotOf(const ItemType& type) const;
 
+ protected:
   void Start() override;
 
  private:

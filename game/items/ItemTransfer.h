@@ -44,6 +44,8 @@ class ItemTransfer : public PooledBehaviour {
   ItemTransfer* Create(engine::Vec3 Pos, engine::Transform& TargetPoint, std::function<void()> CallBack);
 
   void ObjectInitiated() override;
+
+ protected:
   void Update() override;
 
  private:

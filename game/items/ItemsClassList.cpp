@@ -3,6 +3,7 @@
 #include "engine/assets/ClassRegistry.h"
 #include "game/items/CarrierPack.h"
 #include "game/items/CarrierPack_Bag.h"
+#include "game/items/CarrierPack_Stack.h"
 #include "game/items/Collectible.h"
 #include "game/items/Container.h"
 #include "game/items/DefaultValue.h"
@@ -32,8 +33,8 @@ void RegisterItemsClasses(engine::ClassRegistry& registry) {
   engine::RegisterClasses<GeometricFormula, ItemType, DefaultValue, Inventory, InventorySlot, InventorySlot_UI,
                           Inventory_UI, InventoryMaxNotif, ItemTransfer, PickupItem, PickupItem_Item,
                           PickupItem_Currency, Container, Collectible, UICollectibleHelper, StackLayout,
-                          StackLayout_Grid3D, CarrierPack, CarrierPack_Bag, UnlockResource, InteractZone,
-                          InteractZone_Tutorial, InteractZone_timed, ResourceCollector>(registry);
+                          StackLayout_Grid3D, CarrierPack, CarrierPack_Bag, CarrierPack_Stack, UnlockResource,
+                          InteractZone, InteractZone_Tutorial, InteractZone_timed, ResourceCollector>(registry);
 }
 
 }  // namespace game

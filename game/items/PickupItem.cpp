@@ -27,12 +27,16 @@ void SetUp(engine::Object& object, engine::Vec3 up) { object.transform().SetRota
 
 }  // namespace
 
-void PickupItem::ObjectInitiated() { dropDuration = dropCurve.length(); }
+void PickupItem::ObjectInitiated() {
+  dropDuration = dropCurve.length();
+  if (graphic) graphicScale_ = graphic->transform().localScale();
+}
 
 PickupItem* PickupItem::Create(engine::Vec3 Position, engine::Vec3 targetPos, int value) {
   auto* copy = Get<PickupItem>(nullptr, Position, engine::kIdentity);
   if (!copy) return nullptr;
   copy->ActivateCollider(false);
+  copy->CancelTimeLimit();
   copy->Value = value;
   copy->CurrentDrop = copy->StartSequence(copy->ThrowCurved(targetPos));
   return copy;
@@ -56,6 +60,24 @@ void PickupItem::ActivateCollider(bool active) {
 void PickupItem::Deactive() {
   CancelInvoke(kDeactive);
   object().SetActive(false);
+}
+
+void PickupItem::CancelTimeLimit() {
+  CancelInvoke(kDeactive);
+  CancelInvoke(kFade);
+  StopSequence(fading_);
+  if (graphic) graphic->transform().SetLocalScale(graphicScale_);
+}
+
+// A drop nobody came for shrinks away over its last seconds instead of blinking out.
+engine::Sequence PickupItem::FadeOut() {
+  const float length = std::max(1e-3f, fadeTime);
+  float elapsed = 0.f;
+  while (elapsed < length) {
+    elapsed = std::min(elapsed + runtime().time().deltaTime(), length);
+    if (graphic) graphic->transform().SetLocalScale(graphicScale_ * (1.f - elapsed / length));
+    co_await engine::EndOfFrame{};
+  }
 }
 
 void PickupItem::OnTriggerEnter(engine::Collider& other) {
@@ -101,7 +123,11 @@ engine::Sequence PickupItem::ThrowCurved(engine::Vec3 targetpos) {
 
   ActivateCollider(true);
   CurrentDrop = {};
-  if (hasTimeLimit) Invoke(kDeactive, timeLimit, [this] { Deactive(); });
+  if (hasTimeLimit) {
+    Invoke(kDeactive, timeLimit, [this] { Deactive(); });
+    if (fadeTime > 0.f)
+      Invoke(kFade, std::max(0.f, timeLimit - fadeTime), [this] { fading_ = StartSequence(FadeOut()); });
+  }
 }
 
 void PickupItem::RegisterClass(engine::ClassRegistry& registry) {
@@ -111,7 +137,7 @@ void PickupItem::RegisterClass(engine::ClassRegistry& registry) {
               &PickupItem::graphic, "hasTimeLimit", &PickupItem::hasTimeLimit, "timeLimit", &PickupItem::timeLimit,
               "dropCurve", &PickupItem::dropCurve, "heightCurve", &PickupItem::heightCurve, "rotationSpeedCurve",
               &PickupItem::rotationSpeedCurve, "rotationPower", &PickupItem::rotationPower, "ps", &PickupItem::ps,
-              "Value", &PickupItem::Value)
+              "Value", &PickupItem::Value, "fadeTime", &PickupItem::fadeTime)
       .Operation("Deactive", [](PickupItem& p) { p.Deactive(); });
 }
 

@@ -22,6 +22,7 @@ class PickupItem : public PooledBehaviour {
  public:
   static constexpr const char* kCatcherTag = "Catcher";
   static constexpr const char* kDeactive = "Deactive";  // the scheduled removal's name
+  static constexpr const char* kFade = "Fade";          // the scheduled fading's name
 
   engine::Ref<engine::Animation> anim;  // its default clip plays on landing
   std::string idleAnimName;             // queued after the landing clip; empty for none
@@ -29,6 +30,7 @@ class PickupItem : public PooledBehaviour {
   engine::Ref<engine::Object> graphic;  // the visible child that spins
   bool hasTimeLimit = false;
   float timeLimit = 10.f;  // seconds a landed pickup waits to be collected
+  float fadeTime = 0.f;    // of those, the last seconds in which it shrinks away
   // Seconds → horizontal progress 0..1 (its last key's time is the throw's duration), height above
   // the target point (world units), spin factor.
   engine::AnimationCurve dropCurve;
@@ -49,14 +51,22 @@ class PickupItem : public PooledBehaviour {
   void ActivateCollider(bool active);
   // Cancels a scheduled removal and switches the pickup off, back to its pool.
   virtual void Deactive();
+  // Cancels a scheduled removal and its fading, and shows the graphic at full size again.
+  void CancelTimeLimit();
   // What touching the carrier does.
   virtual void Collect(Container& catcher) = 0;
 
   void ObjectInitiated() override;
+
+ protected:
   void OnTriggerEnter(engine::Collider& other) override;
 
  private:
   engine::Sequence ThrowCurved(engine::Vec3 targetpos);
+  engine::Sequence FadeOut();
+
+  engine::SequenceHandle fading_;
+  engine::Vec3 graphicScale_{1.f};  // the graphic's own scale, taken when the pool makes the copy
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);

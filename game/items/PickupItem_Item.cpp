@@ -15,7 +15,7 @@ namespace game {
 void PickupItem_Item::Collect(Container& catcher) {
   if (catcher.PickItem(*this)) {
     ActivateCollider(false);
-    CancelInvoke(kDeactive);
+    CancelTimeLimit();
     if (collect_sfx) collect_sfx->PlayClip();
     StopSequence(CurrentDrop);
     return;

@@ -46,14 +46,14 @@ class ResourceCollector : public engine::Component, public IItemContainer {
   // Units still missing per type.
   ItemMap requiredResources;
   // Raised at the start of every delivery step after the first.
-  engine::Event<> ItemDropEvent;
+  engine::OwnedEvent<ResourceCollector> ItemDropEvent;
   // The owner's completion handler.
   std::function<void()> BuyCallBack;
   engine::Ref<Container> currentContainer;  // the carrier inside, or empty
   engine::SequenceHandle currentDepletion;
   // (type, units still missing) after each delivery; a refresh when the requirements were replaced.
-  engine::Event<ItemType&, int> InventoryUpdateEvent;
-  engine::Event<> ItemRefreshEvent;
+  engine::OwnedEvent<ResourceCollector, ItemType&, int> InventoryUpdateEvent;
+  engine::OwnedEvent<ResourceCollector> ItemRefreshEvent;
 
   // Sets the requirements (in array order) and the completion handler; a re-initiation also tells
   // displays to rebuild.
@@ -70,6 +70,7 @@ class ResourceCollector : public engine::Component, public IItemContainer {
   engine::Connection SubscribeInventoryUpdate(std::function<void(ItemType&, int)> handler) override;
   engine::Connection SubscribeItemRefresh(std::function<void()> handler) override;
 
+ protected:
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
   void OnDisable() override;

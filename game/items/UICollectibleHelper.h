@@ -35,8 +35,10 @@ class UICollectibleHelper : public engine::Component {
   // A screen point (pixels) in canvas units from the canvas centre, z 0.
   static engine::Vec3 TransformToCanvas(engine::Vec3 p);
 
+ protected:
   void Start() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -108,7 +108,23 @@ void CharacterMining::Release() {
     return;
   }
   destructables.clear();
+  missing_ = target;
+  missingKind_ = kind;
   if (toolNotif) toolNotif->Open(kind, kNotifSeconds);
+}
+
+// The missing-tool sign stays up while the character stands at what needs the tool, and closes a
+// little after it walks away: long enough to read, never longer than it matters.
+void CharacterMining::Update() {
+  const engine::Component* owner = missing_.owner.get();
+  if (!owner) return;
+  engine::Vec3 apart = owner->transform().position() - transform().position();
+  apart.y = 0.f;
+  if (glm::length(apart) > kReach + kStayMargin) {
+    missing_ = {};
+    return;
+  }
+  if (toolNotif) toolNotif->Open(missingKind_, kNotifSeconds);
 }
 
 // A target that is used up leaves the list at once; one that no longer exists leaves it unhit.

@@ -25,7 +25,9 @@ class CharacterMining : public engine::Component {
   static constexpr float kReach = 2.3f;          // world units around the model
   static constexpr float kFrontDot = 0.2f;       // a target's direction · forward must exceed this
   static constexpr float kHitEffectHeight = 1.8f;  // world height of the hit effect
-  static constexpr float kNotifSeconds = 2.f;    // how long the missing-tool sign stays up
+  static constexpr float kNotifSeconds = 2.5f;     // how long the missing-tool sign stays up once the
+                                                   // character has left the thing that needs the tool
+  static constexpr float kStayMargin = 0.6f;       // world units past kReach still counted as staying
 
   // A target of the current action: the hit interface and the component that carries it, which
   // tells whether the target still exists.
@@ -55,7 +57,12 @@ class CharacterMining : public engine::Component {
   // Installs or removes the touch handler as the war and the carried animal allow.
   void CheckCanMine();
 
+  // While a tool is missing: the target that asked for it, and its kind.
+  const Target& missingFor() const { return missing_; }
+
+ protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -63,6 +70,8 @@ class CharacterMining : public engine::Component {
   void Release();
   bool Holds(const IDestructable& d) const;
 
+  Target missing_;
+  DestrcutionType missingKind_ = DestrcutionType::Mine;
   engine::Connection touch_;
   engine::ScopedConnection war_;
   engine::ScopedConnection holding_;

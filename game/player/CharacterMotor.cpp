@@ -1,5 +1,8 @@
 #include "game/player/CharacterMotor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <spdlog/spdlog.h>
 
 #include <cmath>
@@ -89,7 +92,7 @@ void CharacterMotor::Start() {
 }
 
 void CharacterMotor::Move(Vec3 direction, float SpeedMultiplier) {
-  if (!canGetInput) return;
+  if (!canGetInput || waitForNewTouch_) return;
   RawMovementDir = direction * SpeedMultiplier;
   ForceMove(direction, SpeedMultiplier);
 }
@@ -102,7 +105,9 @@ void CharacterMotor::ForceMove(Vec3 direction, float Multiplier) {
   if (glm::length(flat) > 1e-6f) moveDirection = glm::normalize(flat);
 }
 
-void CharacterMotor::OnTouch(bool /*down*/) {
+// A new press ends the wait after a fall: the finger that was held then has been lifted.
+void CharacterMotor::OnTouch(bool down) {
+  if (down) waitForNewTouch_ = false;
   if (!canGetInput) return;
   targetAnimSpeed = 0.f;
   speed = 0.f;
@@ -121,9 +126,12 @@ void CharacterMotor::SetFaceDirection(Vec3 direction) {
   g->transform().SetForward(glm::normalize(flat));
 }
 
+// The run shows the speed the character really makes: held against an edge it eases into its idle
+// instead of running on the spot.
 void CharacterMotor::Update() {
   const float dt = runtime().time().deltaTime();
-  currentAnimSpeed = engine::MoveTowards(currentAnimSpeed, targetAnimSpeed, kAnimSpeedRate * dt);
+  const float shown = std::min(targetAnimSpeed, realSpeedShare_);
+  currentAnimSpeed = engine::MoveTowards(currentAnimSpeed, shown, kAnimSpeedRate * dt);
   if (engine::AnimationController* a = anim.get()) {
     a->SetFloat(speedHash, currentAnimSpeed);
     if (engine::Input::GetKeyDown(engine::Key::R)) a->SetTrigger("Cast");  // developer shortcut
@@ -131,9 +139,15 @@ void CharacterMotor::Update() {
 }
 
 void CharacterMotor::FixedUpdate() {
-  if (!canMove) return;
+  if (!canMove) {
+    realSpeedShare_ = 0.f;
+    return;
+  }
   const float dt = runtime().time().fixedDeltaTime();
-  transform().Translate(Displacement(dt));
+  const Vec3 step = Displacement(dt);
+  const float intended = speed * dt;
+  realSpeedShare_ = intended > 0.f ? targetAnimSpeed * glm::length(Horizontal(step)) / intended : 0.f;
+  transform().Translate(step);
   Turn(dt);
   CheckFooting();
 }
@@ -165,22 +179,29 @@ void CharacterMotor::Turn(float dt) {
   if (glm::length(next) > 1e-6f) g->transform().SetForward(next);
 }
 
-FootingState CharacterMotor::GroundCheck(float maxDepth) {
-  const Vec3 origin = transform().position() + Vec3{0.f, 1.f, 0.f};
-  const auto hit = engine::Physics::Raycast(origin, -engine::kUp, heighOffset + maxDepth, groundMask,
+// Ground of no known footing holds nothing up: it counts as no hit.
+CharacterMotor::Probe CharacterMotor::ProbeAt(Vec3 root, float length) const {
+  Probe probe;
+  const auto hit = engine::Physics::Raycast(root + Vec3{0.f, 1.f, 0.f}, -engine::kUp, length, groundMask,
                                             engine::QueryTriggerInteraction::Ignore);
-  probeHit_ = hit.has_value();
-  if (!hit) {
-    groundNormal = engine::kUp;
-    return FootingState::Air;
-  }
-  groundNormal = hit->normal;
-  probeHitHeight_ = hit->point.y;
+  if (!hit) return probe;
   for (const FootStateData& d : stateData_)
-    if (hit->collider->CompareTag(d.ColliderTag)) return d.Type;
-  groundNormal = engine::kUp;
-  probeHit_ = false;  // ground of no known footing holds nothing up
-  return FootingState::Air;
+    if (hit->collider->CompareTag(d.ColliderTag)) {
+      probe.footing = d.Type;
+      probe.normal = hit->normal;
+      probe.height = hit->point.y;
+      probe.hit = true;
+      break;
+    }
+  return probe;
+}
+
+FootingState CharacterMotor::GroundCheck(float maxDepth) {
+  const Probe probe = ProbeAt(transform().position(), heighOffset + maxDepth);
+  probeHit_ = probe.hit;
+  groundNormal = probe.normal;
+  if (probe.hit) probeHitHeight_ = probe.height;
+  return probe.footing;
 }
 
 void CharacterMotor::CheckFooting() {
@@ -194,6 +215,10 @@ void CharacterMotor::CheckFooting() {
       p.y = probeHitHeight_;
       transform().SetPosition(p);
     }
+  }
+  if (CurrentState == FootingState::Ground && probeHit_) {
+    stoodOnGround_ = true;
+    lastGround_ = transform().position();
   }
   RecoverFromFall();
 }
@@ -217,13 +242,34 @@ void CharacterMotor::SwitchFooting(FootingState next) {
   if (engine::AnimationController* a = anim.get()) a->SetInteger("FootingState", incoming.AnimfootingIndex);
 }
 
-// The character reappears above the ground, 8 units nearer the world's origin than where it fell.
+// A character that has stood on the ground goes back onto it: a little inland of the last place it
+// stood, where there is ground there, else that place itself. Dropping it 8 units nearer the world's
+// origin (all there is to go by before it ever stood anywhere) can land it in water it walked off.
+Vec3 CharacterMotor::RecoveryPoint(Vec3 fell) const {
+  if (!stoodOnGround_) {
+    const Vec3 n = glm::length(fell) > 1e-6f ? glm::normalize(fell) : Vec3{0.f};
+    return Vec3{fell.x - kRecoveryHeight * n.x, kRecoveryHeight, fell.z - kRecoveryHeight * n.z};
+  }
+  const Vec3 back = Horizontal(lastGround_ - fell);
+  if (glm::length(back) > 1e-4f) {
+    const Vec3 inland = lastGround_ + glm::normalize(back) * kRecoveryBackoff;
+    const Probe probe = ProbeAt(Vec3{inland.x, lastGround_.y, inland.z}, 2.f);
+    if (probe.hit && probe.footing == FootingState::Ground) return Vec3{inland.x, probe.height, inland.z};
+  }
+  return lastGround_;
+}
+
+// The finger that steered the character off is still held; until it is lifted and pressed again the
+// joystick does not move it, or it would walk straight off once more.
 void CharacterMotor::RecoverFromFall() {
-  Vec3 p = transform().position();
+  const Vec3 p = transform().position();
   if (p.y >= kRecoveryDepth) return;
-  const Vec3 n = glm::length(p) > 1e-6f ? glm::normalize(p) : Vec3{0.f};
-  transform().SetPosition(Vec3{p.x - kRecoveryHeight * n.x, kRecoveryHeight, p.z - kRecoveryHeight * n.z});
+  transform().SetPosition(RecoveryPoint(p));
   if (engine::Rigidbody* body = rb.get()) body->Stop();
+  speed = 0.f;
+  targetAnimSpeed = 0.f;
+  RawMovementDir = Vec3{0.f};
+  waitForNewTouch_ = true;
 }
 
 void CharacterMotor::RegisterClass(engine::ClassRegistry& registry) {

@@ -27,7 +27,9 @@ class Scriptable_FootingState;
 class CharacterMotor : public engine::Component {
  public:
   static constexpr float kRecoveryDepth = -10.f;   // below this height the character is put back
-  static constexpr float kRecoveryHeight = 8.f;    // where it reappears, and how far toward the origin
+  static constexpr float kRecoveryHeight = 8.f;    // without known ground: where it reappears, and how
+                                                   // far toward the origin
+  static constexpr float kRecoveryBackoff = 1.5f;  // how far back from the last ground's edge it lands
   static constexpr float kAnimSpeedRate = 2.5f;    // "Speed" units per second the animation eases at
   static constexpr float kProbeDepth = 1.5f;       // the ground probe's reach below the root
 
@@ -59,6 +61,12 @@ class CharacterMotor : public engine::Component {
 
   engine::Object* Graphic() const { return graphics.get(); }
   float MoveSpeed() const;
+  // The share of the full speed the character really covered in the last physics step (0 while it
+  // stands at an edge, the joystick's strength on open ground); what the run animation shows.
+  float RealSpeedShare() const { return realSpeedShare_; }
+  // True after a fall put the character back, until the finger is lifted and pressed again: the
+  // held joystick does not steer it off once more.
+  bool WaitsForNewTouch() const { return waitForNewTouch_; }
   const FootStateData* StateData(FootingState state) const;
 
   // The joystick's drag and touch handlers.
@@ -76,7 +84,10 @@ class CharacterMotor : public engine::Component {
 
   // What is under the root: the footing of the hit ground collider, or Air.
   FootingState GroundCheck(float maxDepth = kProbeDepth);
+  // Where the character would be put back after falling from `fell` (world units).
+  engine::Vec3 RecoveryPoint(engine::Vec3 fell) const;
 
+ protected:
   void Awake() override;
   void OnEnable() override;
   void Start() override;
@@ -90,10 +101,23 @@ class CharacterMotor : public engine::Component {
   void SwitchFooting(FootingState next);
   void RecoverFromFall();
 
+  struct Probe {
+    FootingState footing = FootingState::Air;
+    engine::Vec3 normal{0.f, 1.f, 0.f};
+    float height = 0.f;  // of the hit, when it hit ground of a known footing
+    bool hit = false;
+  };
+  // The footing under a root position: a ray down from 1 unit above it, of the given length.
+  Probe ProbeAt(engine::Vec3 root, float length) const;
+
   std::vector<float> headingAngles_;      // HeadingAngles of the content's step and maximum
   std::vector<FootStateData> stateData_;  // footdatas without repeated footings, in order
   float probeHitHeight_ = 0.f;            // where the last ground probe hit, when it did
   bool probeHit_ = false;
+  float realSpeedShare_ = 0.f;
+  bool waitForNewTouch_ = false;
+  bool stoodOnGround_ = false;    // lastGround_ holds a place
+  engine::Vec3 lastGround_{0.f};  // where the root last stood on Ground after a step
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);

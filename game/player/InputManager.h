@@ -17,8 +17,8 @@ class InputManager : public engine::Component {
   bool _distanceSensitive = true;  // strength grows with the drag distance; else always 1
   float _handleFollowSpeed = 10.f;  // per second: how fast the centre follows in free-move mode
 
-  engine::Event<bool> OnTouchEvent;  // true on touch down, false on release
-  engine::Event<engine::Vec3, float> OnDragEvent;  // unit direction on the ground (y = 0), strength
+  engine::OwnedEvent<InputManager, bool> OnTouchEvent;                // true on touch down, false on release
+  engine::OwnedEvent<InputManager, engine::Vec3, float> OnDragEvent;  // unit direction on the ground (y = 0), strength
 
   engine::Vec3 CenterPos{0.f};  // pixels
   engine::Vec3 HandlePos{0.f};  // pixels
@@ -29,9 +29,15 @@ class InputManager : public engine::Component {
   engine::Vec3 _worldDirection{0.f, 0.f, 1.f};  // the last non-zero drag direction
   bool _isTouching = false;
 
+  // Reports a touch or a drag as the pointer would: for what steers the joystick without one.
+  void ReportTouch(bool down) { OnTouchEvent.Invoke(down); }
+  void ReportDrag(engine::Vec3 direction, float strength) { OnDragEvent.Invoke(direction, strength); }
+
+ protected:
   void Awake() override;
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -20,8 +20,10 @@ class JoystickDisplay : public engine::Component {
   engine::Ref<engine::RectTransform> background;  // the ring, a child anchored at this element's centre
   engine::Ref<engine::RectTransform> handle;      // the knob, a child anchored at this element's centre
 
+ protected:
   void LateUpdate() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -34,6 +34,7 @@ class PlayerController : public engine::Component, public ICameraTarget {
   // Whether the joystick reaches the motor now.
   bool plugged() const { return touch_.Connected(); }
 
+ protected:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

@@ -39,7 +39,7 @@ class PlayerToolManager : public engine::Component {
   // The owned tools.
   std::map<DestrcutionType, ToolData> tools;
   // Raised when a tool not owned before is collected.
-  engine::Event<> ToolCollectEvent;
+  engine::OwnedEvent<PlayerToolManager> ToolCollectEvent;
 
   // Whether the tool's saved flag is set (false without a preference store).
   static bool UnlockedTool(DestrcutionType type);
@@ -58,6 +58,7 @@ class PlayerToolManager : public engine::Component {
   // The carrier picked up (true) or put down (false) an animal.
   void OnPlayerHold(bool holding);
 
+ protected:
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -17,6 +17,7 @@ class TestRide : public engine::Component {
   engine::Ref<InputProvider> inputProvider;
   engine::Vec3 MovementDirection{0.f};
 
+ protected:
   void Update() override;
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
-// The small floating sign that shows which tool is missing: it opens with the tool's picture and
-// closes again after a delay (seconds); opening it again keeps it up and restarts the delay.
+// The small floating sign that shows which tool is missing and where it is to be had: it opens with
+// the tool's picture and a line of text, and closes again after a delay (seconds); opening it again
+// keeps it up and restarts the delay.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace engine {
 class Animation;
 class Image;
+class TextMesh;
 }  // namespace engine
 
 namespace game {
@@ -25,6 +27,8 @@ class ToolNotif : public engine::Component {
   // Content.
   engine::Ref<engine::Image> tool_icon;  // the picture on the sign
   std::vector<std::string> icons;        // picture names, indexed by the DestrcutionType value
+  engine::Ref<engine::TextMesh> hint_text;  // where the tool is; may be empty
+  std::vector<std::string> hints;           // its lines, indexed by the DestrcutionType value
 
   // Found on the same object when created: its default clip opens the sign.
   engine::Ref<engine::Animation> anim;
@@ -32,8 +36,10 @@ class ToolNotif : public engine::Component {
   void Open(DestrcutionType type, float closeDelay);
   void Close();
 
+ protected:
   void Awake() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -35,6 +35,7 @@ class GlowLine : public engine::Component {
   // Starts one sweep; sweeps started while one runs run alongside it. The Space key starts one too.
   void Glow();
 
+ protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -43,11 +43,11 @@ class PointerPanel : public GameUIPanel {
   // An overlay on the game view: it never counts as an open panel.
   bool IsPopup() const override { return true; }
 
+ protected:
   void Awake() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
- protected:
   void OnShow() override {}
   void OnHide() override {}
 

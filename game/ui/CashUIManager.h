@@ -12,6 +12,7 @@ class CashUIManager : public engine::Component {
  public:
   engine::Ref<engine::Text> amountTxt;
 
+ protected:
   void Start() override;
 
  private:

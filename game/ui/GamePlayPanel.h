@@ -12,9 +12,9 @@ class GamePlayPanel : public GameUIPanel {
   // A popup, so that the joystick and camera moves stay on while the in-game screen is up.
   bool IsPopup() const override { return true; }
 
+ protected:
   void Start() override;
 
- protected:
   void OnShow() override {}
   void OnHide() override {}
 

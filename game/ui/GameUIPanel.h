@@ -17,8 +17,8 @@ class GameUIPanel : public engine::Component {
   bool showOnStart = false;
 
   // Raised after a panel opens (before the manager hears of it) and as it closes (after the manager).
-  engine::Event<> OpenedEvent;
-  engine::Event<> ClosedEvent;
+  engine::OwnedEvent<GameUIPanel> OpenedEvent;
+  engine::OwnedEvent<GameUIPanel> ClosedEvent;
 
   bool IsActive() const { return isActive_; }
   // A popup does not count as an open panel for the manager.
@@ -28,10 +28,10 @@ class GameUIPanel : public engine::Component {
   virtual void Show();
   virtual void Hide();
 
+ protected:
   void Start() override;
   void OnDestroy() override;
 
- protected:
   virtual void OnShow() = 0;
   virtual void OnHide() = 0;
 

@@ -48,6 +48,7 @@ class GameUIPanelSingletone : public GameUIPanel {
   static void UnregisterOpenedListener(engine::Connection& action) { action.Disconnect(); }
   static void UnregisterClosedListener(engine::Connection& action) { action.Disconnect(); }
 
+ protected:
   // A later panel of the same class replaces an earlier one.
   void Awake() override { Instance.Reset(static_cast<T*>(this)); }
   // Gives back the panel's count, then empties Instance if it still names this panel.
@@ -56,7 +57,6 @@ class GameUIPanelSingletone : public GameUIPanel {
     if (Instance.get() == static_cast<T*>(this)) Instance.Reset();
   }
 
- protected:
   GameUIPanelSingletone() = default;
 };
 

@@ -11,8 +11,8 @@ class GameUIPanelsManager {
  public:
   GameUIPanelsManager() = delete;
 
-  static inline engine::Event<> OnAnyPanelShow;
-  static inline engine::Event<> OnAllPanelsHide;
+  static inline engine::OwnedEvent<GameUIPanelsManager> OnAnyPanelShow;
+  static inline engine::OwnedEvent<GameUIPanelsManager> OnAllPanelsHide;
   // Shown panels that are not popups. Never reset during a run: panels give their count back.
   static inline int activePanels = 0;
 

@@ -20,6 +20,7 @@ class MuteBtn : public engine::Component {
   // Bound to the button. Without a live AudioPlayer it does nothing.
   void OnClick();
 
+ protected:
   void Start() override;
 
  private:

@@ -16,8 +16,10 @@ class SettingBtn : public engine::Component {
   // Bound to the button.
   void OnClick();
 
+ protected:
   void Start() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

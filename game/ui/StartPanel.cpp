@@ -5,6 +5,10 @@
 
 namespace game {
 
+void StartPanel::OnShow() {
+  if (engine::Animation* pulse = prompt.get()) pulse->Play();
+}
+
 // Hiding first: handlers of the start event find the start screen already gone.
 void StartPanel::TapToStart() {
   Hide();
@@ -12,7 +16,10 @@ void StartPanel::TapToStart() {
 }
 
 void StartPanel::RegisterClass(engine::ClassRegistry& registry) {
-  registry.Register<StartPanel>("StartPanel").Base<GameUIPanel>().Operation("TapToStart", &StartPanel::TapToStart);
+  registry.Register<StartPanel>("StartPanel")
+      .Base<GameUIPanel>()
+      .Field("prompt", &StartPanel::prompt)
+      .Operation("TapToStart", &StartPanel::TapToStart);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ class TextSet_int : public engine::Component {
   // The label on the same object, found on the first frame.
   engine::Ref<engine::Text> text;
 
+ protected:
   void Start() override;
   void OnDestroy() override;
 

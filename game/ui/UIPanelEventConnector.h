@@ -15,6 +15,7 @@ class UIPanelEventConnector : public engine::Component {
   // The panel on this object, found when the component is created.
   engine::Ref<GameUIPanel> uiPanel;
 
+ protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -18,6 +18,7 @@ class VisualUpgrade : public engine::Component {
   // In level order; level 0 shows the first.
   std::vector<engine::Ref<engine::Object>> upgradeObjects;
 
+ protected:
   void Start() override;
   void OnDestroy() override;
 

@@ -30,7 +30,7 @@ class Building : public engine::Component {
   engine::Ref<NPC> targetNPC;
   engine::Ref<Cage> targetCage;          // may be empty: the building is open from the start
   engine::Vec3 NPCStandPoint{0.f};       // where the freed character stands (world), taken at creation
-  engine::Event<> UnlockEvent;           // the building opened during play
+  engine::OwnedEvent<Building> UnlockEvent;  // the building opened during play
 
   bool isActive() const;
   bool isOpen() const;
@@ -38,9 +38,9 @@ class Building : public engine::Component {
   // Moves the camera onto the building for a while.
   void Focus();
 
+ protected:
   void Awake() override;
 
- protected:
   // Runs whenever the building is or becomes open; nothing here.
   virtual void Initiate() {}
 

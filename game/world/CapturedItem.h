@@ -45,8 +45,8 @@ class CapturedItem : public engine::Component {
   engine::Ref<engine::Object> notif;     // the "captured" marker, may be empty
   engine::Ref<engine::ParticleSystem> activatePs;  // played while waiting to be collected, may be empty
   engine::Ref<engine::Animation> anim;             // the item's clips, may be empty
-  engine::Event<> EnableEvent;  // whenever the component is enabled
-  engine::Event<> UnlockEvent;  // when the item is unlocked
+  engine::OwnedEvent<CapturedItem> EnableEvent;    // whenever the component is enabled
+  engine::OwnedEvent<CapturedItem> UnlockEvent;    // when the item is unlocked
   std::unique_ptr<engine::Material> mat;  // this item's own silhouette
 
   CapturedItem();
@@ -60,11 +60,11 @@ class CapturedItem : public engine::Component {
   // UnlockEvent.
   virtual void Unlock();
 
+ protected:
   void Start() override;
   void OnEnable() override;
   void OnDestroy() override;
 
- protected:
   // Whether the reward was already taken.
   virtual bool isUnlocked() const = 0;
   // The glow-and-vanish sequence; the item's object goes at its end.

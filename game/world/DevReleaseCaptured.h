@@ -12,8 +12,10 @@ class DevReleaseCaptured : public engine::Component {
   // Activates every active captured item that is still captured.
   void ReleaseAll();
 
+ protected:
   void Update() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

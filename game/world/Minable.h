@@ -51,7 +51,7 @@ class Minable : public engine::Component, public IDestructable {
   engine::Ref<AnimationPlayer> popup;                      // shown on each drop; may be absent
 
   // Raised when a hit destroys the minable.
-  engine::Event<> FullCutEvent;
+  engine::OwnedEvent<Minable> FullCutEvent;
 
   // State: taken from the children when created.
   engine::Ref<engine::Collider> col;    // enabled while the minable can be hit
@@ -72,9 +72,9 @@ class Minable : public engine::Component, public IDestructable {
   // True while a respawn is scheduled or its countdown runs.
   bool Respawning() const;
 
+ protected:
   void Awake() override;
 
- protected:
   // Throws one pickup around the minable; nullptr without a pickup template or a free copy.
   virtual PickupItem* Drop();
   void Activate(bool active, bool animate);

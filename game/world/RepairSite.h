@@ -34,6 +34,7 @@ class RepairSite : public engine::Component {
   // Writes what is still missing of every item (nothing once finished: that is written at once).
   void Save();
 
+ protected:
   void Start() override;
 
  private:

@@ -18,8 +18,10 @@ class WorldAnchor : public engine::Component {
   engine::Ref<engine::Object> target;  // the followed object
   engine::Vec3 offset{0.f};            // added to its position, world units
 
+ protected:
   void LateUpdate() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -19,9 +19,11 @@ class WorldImage : public engine::Component {
   engine::Ref<engine::Image> image;  // found on the same object when left empty
   engine::Vec2 size{0.6f, 0.6f};     // width and height, world units
 
+ protected:
   void Awake() override;
   void LateUpdate() override;
 
+ public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/ClassRegistry.h"
+#include "engine/assets/ContentError.h"
 #include "engine/assets/LoadContext.h"
 #include "game/GameClassList.h"
 #include "game/framework/WeightSet.h"
@@ -25,19 +26,6 @@ class StepProbe : public engine::Component {
  public:
   int steps = 0;
   void Step() { ++steps; }
-};
-
-// Hosts the game's weight blend as a state behaviour.
-class WeightSetBehaviour : public engine::StateBehaviour {
- public:
-  explicit WeightSetBehaviour(game::WeightSet w) : weightSet(w) {}
-  void OnStateEnter(engine::AnimationController& c, const engine::AnimatorStateInfo& info, int layer) override {
-    weightSet.OnStateEnter(info.length, c.GetLayerWeight(layer));
-  }
-  void OnStateUpdate(engine::AnimationController& c, const engine::AnimatorStateInfo& info, int layer) override {
-    c.SetLayerWeight(layer, weightSet.OnStateUpdate(info.normalizedTime));
-  }
-  game::WeightSet weightSet;
 };
 
 class AnimationControllerTest : public testsupport::FrameworkFixture {
@@ -139,15 +127,44 @@ TEST_F(AnimationControllerTest, PlayStartsAStateOnItsLayerFromTheGivenNormalized
   EXPECT_TRUE(ctrl.GetCurrentStateInfo(0).IsName("Idle"));
 }
 
-TEST_F(AnimationControllerTest, AHostedWeightSetBlendsItsLayerWeightOverItsDuration) {
-  ctrl.AddBehaviour(1, "Lift", std::make_unique<WeightSetBehaviour>(game::WeightSet{1.f, 0.5f}));
+// The arms layer starts at weight 0; its Lift state, entered when three crops are carried, carries
+// the game's layer-weight blend as content gives it.
+TEST_F(AnimationControllerTest, AWeightSetOnAStateBlendsItsLayerWeightOverItsDurationAndEachControllerKeepsItsOwn) {
+  engine::LoadContext ctx("test", &assets);
+  engine::StateBehaviourSlot lift;
+  engine::StateBehaviourSlot::FromJson(
+      lift, nlohmann::json::parse(R"({"class": "WeightSet", "fields": {"targetWeight": 1, "duration": 0.5}})"), ctx);
+  ASSERT_EQ(lift.className(), "WeightSet");
+  ctrl.layers[1].states[1].behaviours = {lift};
+  auto& other = CreateObject("Neighbour").AddComponent<engine::AnimationController>();
+  other.parameters = ctrl.parameters;
+  other.layers = ctrl.layers;
+
   ctrl.SetInteger("crops", 3);
   Frame();
   ASSERT_TRUE(ctrl.GetCurrentStateInfo(1).IsName("Lift"));
   Seconds(0.25f);
   EXPECT_NEAR(ctrl.GetLayerWeight(1), 0.5f, 0.05f);
   Seconds(0.5f);
-  EXPECT_FLOAT_EQ(ctrl.GetLayerWeight(1), 1.f);
+  EXPECT_FLOAT_EQ(ctrl.GetLayerWeight(1), 1.f) << "reached and kept";
+
+  EXPECT_FLOAT_EQ(other.GetLayerWeight(1), 0.f) << "the neighbour never entered Lift";
+  other.SetInteger("crops", 3);
+  Seconds(0.25f);
+  EXPECT_NEAR(other.GetLayerWeight(1), 0.5f, 0.05f);
+  ASSERT_EQ(ctrl.BehavioursOf(1, "Lift").size(), 1u);
+  EXPECT_NE(ctrl.BehavioursOf(1, "Lift").front(), other.BehavioursOf(1, "Lift").front()) << "one blend each";
+}
+
+TEST_F(AnimationControllerTest, AStateBehaviourOfNoKnownClassStopsTheLoadNamingIt) {
+  engine::LoadContext ctx("anim.json", &assets);
+  engine::StateBehaviourSlot slot;
+  try {
+    engine::StateBehaviourSlot::FromJson(slot, nlohmann::json::parse(R"({"class": "Waltz"})"), ctx);
+    FAIL() << "loaded";
+  } catch (const engine::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("Waltz"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(AnimationControllerTest, AControllerLoadsFromContent) {

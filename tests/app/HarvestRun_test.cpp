@@ -15,6 +15,7 @@ using nlohmann::json;
 namespace {
 
 const std::string kWalkToTree = std::string(HL_TEST_DATA_DIR) + "/app/input/walk_to_tree_and_let_go.ndjson";
+const std::string kChopTwoTrees = std::string(HL_TEST_DATA_DIR) + "/app/input/chop_two_trees.ndjson";
 
 struct GameRun {
   testsupport::ChildResult result;
@@ -47,7 +48,7 @@ TEST(HarvestRun, LettingGoAtTheNearestTreeChopsItIntoTheCarrierAndItGrowsBack) {
   testsupport::TempDir save;
   const GameRun chopping = Play(save, {"--seconds", "12", "--input", kWalkToTree});
   ASSERT_EQ(chopping.result.exitCode, 0) << chopping.result.output;
-  EXPECT_GE(CarriedWood(chopping.state), 1);
+  EXPECT_EQ(CarriedWood(chopping.state), 5) << "every log the tree threw, collected where the character stands";
   EXPECT_EQ(chopping.state["tools"], json::array({"Chop"}));
   const json* tree = Minable(chopping.state, "Tree_1");
   ASSERT_NE(tree, nullptr);
@@ -61,6 +62,17 @@ TEST(HarvestRun, LettingGoAtTheNearestTreeChopsItIntoTheCarrierAndItGrowsBack) {
   EXPECT_EQ((*tree)["health"], (*tree)["maxHealth"]) << "grown back on schedule";
   EXPECT_FALSE((*tree)["respawning"].get<bool>());
   EXPECT_EQ(CarriedWood(grown.state), CarriedWood(chopping.state)) << "the character stood still since";
+}
+
+TEST(HarvestRun, StandingBetweenTwoTreesCollectsTheirLogsWithoutWalkingAndLeavesNoneLying) {
+  testsupport::TempDir save;
+  const GameRun chopping = Play(save, {"--seconds", "20", "--input", kChopTwoTrees});
+  ASSERT_EQ(chopping.result.exitCode, 0) << chopping.result.output;
+  EXPECT_GE(CarriedWood(chopping.state), 8) << "of the ten logs the two trees threw";
+  int lying = 0;
+  for (const json& o : chopping.state["objects"])
+    for (const json& c : o["components"]) lying += c == "PickupItem_Item";
+  EXPECT_EQ(lying, 0);
 }
 
 TEST(HarvestRun, CarriedWoodSurvivesARestart) {

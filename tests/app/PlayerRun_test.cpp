@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -16,13 +17,13 @@ namespace {
 constexpr float kStartX = 2.f, kStartZ = -7.f;  // where the first world puts the character
 constexpr float kMoveSpeed = 5.f;
 
-// Runs six seconds with the input file and returns the state dump's "player".
-json PlayerAfter(const std::string& inputFile) {
+// Runs the game with the input file (seven seconds unless told) and returns the state dump's "player".
+json PlayerAfter(const std::string& inputFile, const std::string& seconds = "7") {
   testsupport::TempDir save;
   const std::string dump = (save / "dump.json").string();
-  const auto run = testsupport::RunGame({"--headless", "--seconds", "7", "--save-dir", save.path().string(),
-                                         "--input", std::string(HL_TEST_DATA_DIR) + "/app/input/" + inputFile,
-                                         "--dump-state", dump});
+  const auto run =
+      testsupport::RunGame({"--headless", "--seconds", seconds, "--save-dir", save.path().string(), "--input",
+                            std::string(HL_TEST_DATA_DIR) + "/app/input/" + inputFile, "--dump-state", dump});
   EXPECT_TRUE(run.exited && run.exitCode == 0) << run.output;
   std::ifstream in(dump);
   const json state = json::parse(in, nullptr, false);
@@ -55,6 +56,21 @@ TEST(PlayerRun, WalkingIntoTheShallowsChangesTheFootingToWater) {
   EXPECT_GT(player["position"][0].get<float>(), 17.f);
   EXPECT_LT(player["position"][1].get<float>(), -0.3f) << "wading";
   EXPECT_EQ(player["footing"], "Water");
+}
+
+TEST(PlayerRun, ATapAsSoonAsTheStartScreenShowsStartsTheGameAndTheNextDragWalks) {
+  const json player = PlayerAfter("tap_at_once.ndjson", "3");
+  ASSERT_TRUE(player.contains("position")) << player.dump();
+  EXPECT_GT(player["position"][2].get<float>(), kStartZ + 3.f) << "the start screen took the tap, so the drag walked";
+}
+
+TEST(PlayerRun, HoldingRightOffTheShallowsForHalfAMinuteEndsStandingOnTheIsland) {
+  const json player = PlayerAfter("hold_right_30s.ndjson", "30");
+  ASSERT_TRUE(player.contains("position")) << player.dump();
+  EXPECT_EQ(player["footing"], "Ground");
+  EXPECT_NEAR(player["position"][1].get<float>(), 0.f, 1e-3f) << "standing, not falling";
+  const float x = player["position"][0].get<float>(), z = player["position"][2].get<float>();
+  EXPECT_LT(std::hypot(x, z), 18.f) << "on the island, at " << x << ", " << z;
 }
 
 }  // namespace

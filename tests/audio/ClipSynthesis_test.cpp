@@ -103,4 +103,19 @@ TEST(ClipSynthesis, TheStandardLibraryNamesEveryClipAndNothingElse) {
   EXPECT_EQ(library.Find("coin"), library.Find("coin"));
 }
 
+// A clip made on first play knows its length before a sample of it exists, and its samples are
+// the ones synthesis makes at once.
+TEST(ClipSynthesis, AClipMadeOnFirstPlayKnowsItsLengthAndMakesTheSameSamples) {
+  for (std::string_view name : {"button", "music"}) {
+    const AudioClipPtr later = engine::StandardClip(name);
+    const AudioClipPtr now = engine::SynthesizeStandardClip(name);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->sampleCount(), now->sampleCount()) << name;
+    EXPECT_DOUBLE_EQ(later->length(), now->length()) << name;
+    const auto a = later->samples(), b = now->samples();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << name;
+  }
+  EXPECT_EQ(engine::StandardClip("trumpet"), nullptr);
+}
+
 }  // namespace

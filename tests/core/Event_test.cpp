@@ -35,25 +35,25 @@ class EventTest : public ::testing::Test {
 };
 
 TEST_F(EventTest, HandlersRunInTheOrderAdded) {
-  harvested += Note("a");
-  harvested.Add(Note("b"));
-  harvested += Note("c");
+  (void)(harvested += Note("a"));
+  (void)harvested.Add(Note("b"));
+  (void)(harvested += Note("c"));
   EXPECT_THAT(Dispatch(7), ElementsAre("a:7", "b:7", "c:7"));
   EXPECT_EQ(harvested.Count(), 3u);
 }
 
 TEST_F(EventTest, DisconnectRemovesExactlyThatHandler) {
-  harvested += Note("a");
+  (void)(harvested += Note("a"));
   Connection b = harvested += Note("b");
-  harvested += Note("a");  // the same handler twice runs twice
+  (void)(harvested += Note("a"));  // the same handler twice runs twice
   b.Disconnect();
   EXPECT_FALSE(b.Connected());
   EXPECT_THAT(Dispatch(1), ElementsAre("a:1", "a:1"));
 }
 
 TEST_F(EventTest, HandlerAddedDuringADispatchRunsFromTheNextOne) {
-  harvested += [&](int) { harvested += Note("late"); };
-  harvested += Note("b");
+  (void)(harvested += [&](int) { (void)(harvested += Note("late")); });
+  (void)(harvested += Note("b"));
   EXPECT_THAT(Dispatch(1), ElementsAre("b:1"));
   EXPECT_THAT(Dispatch(2), ElementsAre("b:2", "late:2"));
 }
@@ -64,14 +64,14 @@ TEST_F(EventTest, HandlerRemovingItselfIsStillCalledOnceInThatDispatch) {
     calls.push_back("once:" + std::to_string(value));
     self->Disconnect();
   };
-  harvested += Note("b");
+  (void)(harvested += Note("b"));
   EXPECT_THAT(Dispatch(1), ElementsAre("once:1", "b:1"));
   EXPECT_THAT(Dispatch(2), ElementsAre("b:2"));
 }
 
 TEST_F(EventTest, HandlerRemovingALaterOneDoesNotStopItsCallInThatDispatch) {
   Connection later;
-  harvested += [&](int) { later.Disconnect(); };
+  (void)(harvested += [&](int) { later.Disconnect(); });
   later = harvested += Note("later");
   EXPECT_THAT(Dispatch(1), ElementsAre("later:1"));
   EXPECT_THAT(Dispatch(2), IsEmpty());
@@ -79,11 +79,11 @@ TEST_F(EventTest, HandlerRemovingALaterOneDoesNotStopItsCallInThatDispatch) {
 
 TEST_F(EventTest, ClearRemovesEveryHandler) {
   Connection a = harvested += Note("a");
-  harvested += Note("b");
+  (void)(harvested += Note("b"));
   harvested.Clear();
   EXPECT_TRUE(harvested.Empty());
   EXPECT_THAT(Dispatch(1), IsEmpty());
-  harvested += Note("c");
+  (void)(harvested += Note("c"));
   EXPECT_THAT(Dispatch(2), ElementsAre("c:2"));
   a.Disconnect();  // its handler went with Clear: nothing else goes
   EXPECT_THAT(Dispatch(3), ElementsAre("c:3"));
@@ -108,7 +108,7 @@ TEST(Connection, DisconnectAfterTheEventIsGoneIsSafe) {
 TEST_F(EventTest, ScopedConnectionDisconnectsWhenItGoesAway) {
   {
     ScopedConnection scoped = harvested += Note("scoped");
-    harvested += Note("plain");
+    (void)(harvested += Note("plain"));
     EXPECT_THAT(Dispatch(1), ElementsAre("scoped:1", "plain:1"));
   }
   EXPECT_THAT(Dispatch(2), ElementsAre("plain:2"));
@@ -144,10 +144,10 @@ TEST_F(EventTest, DisconnectingReleasesWhatTheHandlerHolds) {
 }
 
 TEST_F(EventTest, CopyingAnOwnerDoesNotCopyItsListeners) {
-  harvested += Note("original");
+  (void)(harvested += Note("original"));
   Event<int> copy = harvested;
   EXPECT_TRUE(copy.Empty());
-  copy += Note("copy");
+  (void)(copy += Note("copy"));
   EXPECT_THAT(Dispatch(1), ElementsAre("original:1"));
 }
 

@@ -124,13 +124,19 @@ TEST_F(LevelLoadTest, SavedSceneIsLimitedToTheBuild) {
   }
 }
 
-TEST_F(LevelLoadTest, TheWorldWaitsAFractionOfASecondBeforeItLoads) {
+// At launch nothing is on the screen to wait for, so the saved world (and its start screen) opens at
+// once; a change asked for later waits a fraction of a second first.
+TEST_F(LevelLoadTest, TheSavedWorldOpensAtOnceAtLaunchWhileARequestedChangeWaitsAFractionOfASecond) {
   Launch();
-  Frames(1);  // first frame: the request
-  Frames(19);
-  EXPECT_EQ(runtime->activeScene().buildIndex(), 1) << "0.33 s in, still the loader";
+  Frames(1);  // first frame: the request, and the load in the background
+  Frames(1);
+  EXPECT_EQ(runtime->activeScene().buildIndex(), 2) << "open on the second frame";
+
+  LevelLoad::LoadLevel(3);
+  Frames(20);
+  EXPECT_EQ(runtime->activeScene().buildIndex(), 2) << "0.33 s after the request, still the old world";
   Frames(5);
-  EXPECT_EQ(runtime->activeScene().buildIndex(), 2);
+  EXPECT_EQ(runtime->activeScene().buildIndex(), 3);
 }
 
 TEST_F(LevelLoadTest, LoaderStartedOutsideItsSceneOpensNothingButKeepsTheSavedWorldKey) {
@@ -185,8 +191,8 @@ TEST_F(LevelLoadTest, OnlyTheCurrentWorldsSaversHearTheBroadcast) {
 TEST_F(LevelLoadTest, SceneChangeRunsBeforeHandlersOnceAndAfterHandlersAfterTheLoad) {
   Launch();
   int before = 0, after = 0, sceneSeenAfter = -1;
-  LevelLoad::OnSceneChange_Before.Add([&] { ++before; });
-  LevelLoad::OnSceneChange_After.Add([&] {
+  (void)LevelLoad::OnSceneChange_Before.Add([&] { ++before; });
+  (void)LevelLoad::OnSceneChange_After.Add([&] {
     ++after;
     sceneSeenAfter = runtime->activeScene().buildIndex();
   });

@@ -15,8 +15,8 @@ using ScriptableEventTest = testsupport::FrameworkFixture;
 TEST_F(ScriptableEventTest, InvokingCallsTheHandlersInTheOrderAdded) {
   auto& gameStart = CreateAsset<game::ScriptableEvent>("events/gameStart");
   std::string calls;
-  gameStart.Event.Add([&] { calls += 'a'; });
-  gameStart.Event.Add([&] { calls += 'b'; });
+  (void)gameStart.Event.Add([&] { calls += 'a'; });
+  (void)gameStart.Event.Add([&] { calls += 'b'; });
 
   gameStart.Invoke();
   gameStart.Invoke();

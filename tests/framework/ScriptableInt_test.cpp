@@ -17,7 +17,7 @@ class ScriptableIntTest : public testsupport::FrameworkFixture {
 TEST_F(ScriptableIntTest, LoadingANeverSavedKeyReadsZeroAndDropsEveryHandler) {
   level._value = 5;
   int calls = 0;
-  level.ValueChangeEvent.Add([&](int) { ++calls; });
+  (void)level.ValueChangeEvent.Add([&](int) { ++calls; });
 
   level.Load();
   level.SetValue(7);
@@ -39,7 +39,7 @@ TEST_F(ScriptableIntTest, LoadingTakesTheSavedValueWithoutNotifying) {
 TEST_F(ScriptableIntTest, SavingWritesTheValueUnderItsKeyWithoutNotifying) {
   level._value = 9;
   int calls = 0;
-  level.ValueChangeEvent.Add([&](int) { ++calls; });
+  (void)level.ValueChangeEvent.Add([&](int) { ++calls; });
 
   level.Save();
 

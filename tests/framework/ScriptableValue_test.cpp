@@ -17,8 +17,8 @@ using ScriptableValueTest = testsupport::FrameworkFixture;
 TEST_F(ScriptableValueTest, AssigningTheHeldValueAgainCallsEveryHandlerAgainInOrder) {
   auto& warMode = CreateAsset<game::ScriptableBool>("values/warMode");
   std::vector<std::pair<char, bool>> calls;
-  warMode.ValueChangeEvent.Add([&](bool v) { calls.push_back({'a', v}); });
-  warMode.ValueChangeEvent.Add([&](bool v) { calls.push_back({'b', v}); });
+  (void)warMode.ValueChangeEvent.Add([&](bool v) { calls.push_back({'a', v}); });
+  (void)warMode.ValueChangeEvent.Add([&](bool v) { calls.push_back({'b', v}); });
 
   warMode.SetValue(true);
   warMode.SetValue(true);
@@ -32,7 +32,7 @@ TEST_F(ScriptableValueTest, ForceValueChangesTheValueWithoutCallingAnyHandler) {
   auto& warMode = CreateAsset<game::ScriptableBool>("values/warMode");
   warMode._value = true;
   int calls = 0;
-  warMode.ValueChangeEvent.Add([&](bool) { ++calls; });
+  (void)warMode.ValueChangeEvent.Add([&](bool) { ++calls; });
 
   warMode.ForceValue(false);
 
@@ -48,7 +48,7 @@ TEST_F(ScriptableValueTest, AHandlerThatRemovesItselfIsCalledInThatNotificationA
     ++selfRemoving;
     self.Disconnect();
   });
-  speed.ValueChangeEvent.Add([&](float) { ++other; });
+  (void)speed.ValueChangeEvent.Add([&](float) { ++other; });
 
   speed.SetValue(1.f);
   speed.SetValue(2.f);

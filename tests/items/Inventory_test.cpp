@@ -27,8 +27,8 @@ struct Heard {
 };
 
 void Listen(Inventory& inventory, Heard& heard) {
-  inventory.InventoryUpdateEvent.Add([&heard](ItemType& t, int n) { heard.updates.emplace_back(t.Name, n); });
-  inventory.MaxCapacityEvent.Add([&heard] { ++heard.fullRefusals; });
+  (void)inventory.InventoryUpdateEvent.Add([&heard](ItemType& t, int n) { heard.updates.emplace_back(t.Name, n); });
+  (void)inventory.MaxCapacityEvent.Add([&heard] { ++heard.fullRefusals; });
 }
 
 class InventoryTest : public testsupport::ItemsFixture {

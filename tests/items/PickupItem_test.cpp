@@ -68,7 +68,7 @@ TEST_F(PickupItemTest, APickupCannotBeCollectedInTheAirAndBecomesCollectableTwoF
 TEST_F(PickupItemTest, ACarrierWithRoomCountsTheUnitAtOnceAndPullsThePickupInBeforeItIsPicked) {
   game::Container& carrier = MakeCarrier(carried, {10, 0, 0}, /*pickDuration=*/0.2f);
   std::vector<std::string> picked;
-  carrier.ItemPickEvent.Add([&](game::ItemType& t) { picked.push_back(t.Name); });
+  (void)carrier.ItemPickEvent.Add([&](game::ItemType& t) { picked.push_back(t.Name); });
   auto* pickup = static_cast<PickupItem_Item*>(woodPickup.Create({3, 0, 0}, {0, 0, 0}, 1));
   ASSERT_TRUE(UntilCollectable(*pickup));
 
@@ -134,12 +134,49 @@ TEST_F(PickupItemTest, ALandedPickupWithATimeLimitDisappearsAfterItUncollected) 
   EXPECT_FALSE(Collectable(*again));
 }
 
+TEST_F(PickupItemTest, AnUncollectedPickupShrinksAwayOverItsFadeTimeAndComesBackFullSizeFromItsPool) {
+  woodPickup.hasTimeLimit = true;
+  woodPickup.timeLimit = 1.f;
+  woodPickup.fadeTime = 0.4f;
+  auto* pickup = woodPickup.Create({3, 0, 0}, {0, 0, 0}, 1);
+  ASSERT_TRUE(UntilCollectable(*pickup));
+  const engine::Transform& graphic = pickup->graphic->transform();
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(graphic.localScale().x, 1.f) << "not yet fading";
+  Seconds(0.3f);
+  EXPECT_NEAR(graphic.localScale().x, 0.5f, 0.1f) << "halfway through its fade";
+  Seconds(0.25f);
+  EXPECT_FALSE(pickup->object().activeSelf());
+  auto* again = woodPickup.Create({-3, 0, 0}, {0, 0, 2}, 1);
+  ASSERT_EQ(again, pickup);
+  EXPECT_FLOAT_EQ(again->graphic->transform().localScale().x, 1.f);
+}
+
+TEST_F(PickupItemTest, TheCarriersPullTakesLandedPickupsInReachButNotFartherOnesNorAnyWhenFull) {
+  game::Container& carrier = MakeCarrier(carried, {0, 0, 0});
+  carrier.pullRadius = 2.f;
+  // Reached: 2 units to the pickup's trigger of radius 0.5; out of reach beyond.
+  auto* near = woodPickup.Create({0, 0, 3}, {2.2f, 0, 0}, 1);
+  auto* far = woodPickup.Create({0, 0, 3}, {-3.f, 0, 0}, 1);
+  ASSERT_TRUE(UntilCollectable(*near));
+  Frames(3);
+  EXPECT_EQ(carried.GetAmount(wood), 1);
+  EXPECT_TRUE(Collectable(*far)) << "left lying out of reach";
+
+  carried.TryAdd(wood, 9);
+  far->transform().SetPosition({-1.5f, 0, 0});
+  Frames(3);
+  EXPECT_EQ(carried.GetAmount(wood), 10);
+  EXPECT_TRUE(Collectable(*far)) << "a full carrier leaves it lying";
+  EXPECT_FALSE(static_cast<PickupItem_Item*>(far)->currentBounce) << "and does not make it bounce from afar";
+}
+
 TEST_F(PickupItemTest, ACollectedPickupIsNotRemovedByItsTimeLimitWhileItFliesIn) {
   woodPickup.hasTimeLimit = true;
   woodPickup.timeLimit = 0.1f;
   game::Container& carrier = MakeCarrier(carried, {10, 0, 0}, /*pickDuration=*/0.5f);
   int picked = 0;
-  carrier.ItemPickEvent.Add([&](game::ItemType&) { ++picked; });
+  (void)carrier.ItemPickEvent.Add([&](game::ItemType&) { ++picked; });
   auto* pickup = woodPickup.Create({3, 0, 0}, {0, 0, 0}, 1);
   ASSERT_TRUE(UntilCollectable(*pickup));
   carrier.transform().SetPosition({0.6f, 0, 0});

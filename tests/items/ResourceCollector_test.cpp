@@ -36,8 +36,10 @@ class ResourceCollectorTest : public testsupport::StationsFixture {
     coin.Drop = &flight;
     collector.cashSpawnRate = kRate;
     collector.collectRadius = 1.f;
-    collector.InventoryUpdateEvent.Add([this](game::ItemType& t, int left) { updates.push_back({t.Name, left}); });
-    collector.ItemDropEvent.Add([this] { ++drops; });
+    listening += collector.InventoryUpdateEvent.Add([this](game::ItemType& t, int left) {
+      updates.push_back({t.Name, left});
+    });
+    listening += collector.ItemDropEvent.Add([this] { ++drops; });
   }
   void Initiate(std::vector<game::UnlockResource> resources) {
     collector.Initiate(resources, [this] { ++finished; });
@@ -71,6 +73,7 @@ class ResourceCollectorTest : public testsupport::StationsFixture {
   game::ResourceCollector& collector = MakeTrigger<game::ResourceCollector>("Collector", kInside, 1.5f);
   std::vector<std::pair<std::string, int>> updates;
   int drops = 0;
+  engine::ConnectionSet listening;
   int finished = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/TextMesh.h"
 #include "support/MiningFixture.h"
 
 namespace {
@@ -82,19 +83,32 @@ TEST_F(CharacterMiningTest, SomethingExactlyBesideTheCharacterIsNoTarget) {
   EXPECT_EQ(beside.health, 10);
 }
 
-TEST_F(CharacterMiningTest, TheMissingToolSignStaysUpTwoSecondsAfterTheLastReleaseThenCloses) {
+TEST_F(CharacterMiningTest, TheMissingToolSignStaysUpWhileTheCharacterStandsAtTheTargetAndClosesAfterItLeaves) {
   Character& who = Ready({});
   Rock({0, 0, 2});
   Touch();
   Release();
   EXPECT_EQ(who.sign->anim->currentClip(), "ToolNotif_Open");
-  Seconds(1.5f);
-  Touch();
-  Release();
-  Seconds(1.9f);
-  EXPECT_EQ(who.sign->anim->currentClip(), "ToolNotif_Open") << "the second release restarted the delay";
+  Seconds(6.f);
+  EXPECT_EQ(who.sign->anim->currentClip(), "ToolNotif_Open") << "still standing at the rock";
+
+  who.root->transform().SetPosition({0, 0, -3});  // walked away: 5 units from the rock
+  Seconds(game::CharacterMining::kNotifSeconds - 0.1f);
+  EXPECT_EQ(who.sign->anim->currentClip(), "ToolNotif_Open") << "up long enough to be read";
   Seconds(0.2f);
   EXPECT_EQ(who.sign->anim->currentClip(), game::ToolNotif::kCloseClip);
+  EXPECT_EQ(who.mining->missingFor().owner.get(), nullptr);
+}
+
+TEST_F(CharacterMiningTest, TheMissingToolSignSaysWhereTheToolIs) {
+  Character& who = Ready({});
+  auto& hint = who.sign->object().AddComponent<engine::TextMesh>();
+  who.sign->hint_text = &hint;
+  who.sign->hints = {"Free the pickaxe at the camp", "", "Free the sickle at the fort"};
+  Rock({0, 0, 2});
+  Touch();
+  Release();
+  EXPECT_EQ(hint.text, "Free the pickaxe at the camp");
 }
 
 TEST_F(CharacterMiningTest, AUsedUpTargetLeavesTheSwingWithoutTheNextOneMissingItsHitAndTheToolGoesAwayWithTheLast) {

@@ -87,6 +87,21 @@ TEST_F(CharacterModelTest, TheParametersMoveEachLayerIntoItsState) {
   }
 }
 
+TEST_F(CharacterModelTest, TheActionLayerFadesOutWithEmptyHandsAndBackInForAnAction) {
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(anim.GetLayerWeight(action), 0.f) << "nothing in the hands: the base layer alone";
+  anim.SetBool("Mine", true);
+  Frames(2);
+  const float rising = anim.GetLayerWeight(action);
+  EXPECT_GT(rising, 0.f);
+  EXPECT_LT(rising, 1.f);
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(anim.GetLayerWeight(action), 1.f);
+  anim.SetBool("Mine", false);
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(anim.GetLayerWeight(action), 0.f);
+}
+
 TEST_F(CharacterModelTest, TheCastRaisesTheArmsOnceCallsBackAtItsPeakAndGoesBackToEmptyHands) {
   int casts = 0;
   engine::Connection c = model.GetComponent<game::CharAnimCallback>()->CastCallBack.AddListener([&] { ++casts; });

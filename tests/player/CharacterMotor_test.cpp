@@ -130,6 +130,8 @@ TEST_F(CharacterMotorTest, AtAnEdgeItStopsButStillTurnsTowardTheJoystick) {
   EXPECT_NEAR(Position().x, -0.2f, 1e-5f);
   EXPECT_NEAR(Position().z, 0.f, 1e-5f);
   EXPECT_GT(glm::dot(motor->graphics->transform().forward(), Vec3{1.f, 0.f, 0.f}), 0.999f);
+  EXPECT_EQ(motor->RealSpeedShare(), 0.f);
+  EXPECT_EQ(animator->GetFloat("Speed"), 0.f) << "no running on the spot";
 }
 
 TEST_F(CharacterMotorTest, AlongAnEdgeAtAnAngleItSlidesAtTheCosineOfTheTurn) {
@@ -146,6 +148,7 @@ TEST_F(CharacterMotorTest, AlongAnEdgeAtAnAngleItSlidesAtTheCosineOfTheTurn) {
   EXPECT_NEAR(glm::length(moved), kSpeed * kStep * std::cos(glm::radians(30.f)), 1e-4f);
   EXPECT_NEAR(engine::Angle(moved, diagonal), 30.f, 0.1f);
   EXPECT_GT(moved.z, moved.x);
+  EXPECT_NEAR(motor->RealSpeedShare(), std::cos(glm::radians(30.f)), 1e-4f) << "the run shows the slide's speed";
   Step(100);
   EXPECT_LE(Position().x, 0.f);
   EXPECT_GT(Position().z, 1.f);
@@ -234,6 +237,38 @@ TEST_F(CharacterMotorTest, OffTheGroundItFallsAndComesBackAboveNearerTheOrigin) 
   EXPECT_NEAR(Position().x, 25.3f, 0.05f);
   Step(50);
   EXPECT_NEAR(Position().y, 0.f, 1e-5f) << "stays on the ground once there";
+}
+
+TEST_F(CharacterMotorTest, AfterWalkingOffTheWaterItStandsInlandOfWhereItLastStoodAndWaitsForANewTouch) {
+  Slab("Ground", -20.f, 0.f, -20.f, 20.f);
+  Slab("Water", 0.f, 6.f, -20.f, 20.f, -0.4f);
+  Character(Vec3{-2.f, 0.f, 0.f});
+  Step();
+  // The joystick repeats its drag every frame while the finger is held.
+  for (int i = 0; i < 400 && !motor->WaitsForNewTouch(); ++i) {
+    motor->Move(Vec3{1.f, 0.f, 0.f}, 1.f);
+    Step();
+  }
+  ASSERT_TRUE(motor->WaitsForNewTouch()) << "fell off the water's far edge and was put back";
+  Step();
+  EXPECT_EQ(motor->CurrentState, FootingState::Ground);
+  EXPECT_NEAR(Position().y, 0.f, 1e-4f);
+  EXPECT_NEAR(Position().x, -CharacterMotor::kRecoveryBackoff, 0.15f) << "inland of the shore";
+
+  const Vec3 recovered = Position();
+  for (int i = 0; i < 50; ++i) {
+    motor->Move(Vec3{1.f, 0.f, 0.f}, 1.f);
+    Step();
+  }
+  EXPECT_EQ(Position(), recovered) << "the finger still held from before does not steer";
+  EXPECT_EQ(animator->GetFloat("Speed"), 0.f);
+
+  motor->OnTouch(false);
+  motor->OnTouch(true);
+  motor->Move(Vec3{0.f, 0.f, 1.f}, 1.f);
+  Step(10);
+  EXPECT_FALSE(motor->WaitsForNewTouch());
+  EXPECT_NEAR(Position().z, kSpeed * 0.2f, 1e-3f) << "a new press walks again";
 }
 
 TEST_F(CharacterMotorTest, ARepeatedFootingIsIgnoredAfterItsFirstEntry) {

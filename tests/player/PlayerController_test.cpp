@@ -12,6 +12,7 @@
 #include "game/player/InputManager.h"
 #include "game/player/InputProvider.h"
 #include "game/ui/GameUIPanelsManager.h"
+#include "game/ui/UpgradePanel.h"
 #include "support/FrameworkFixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ class PlayerControllerTest : public testsupport::FrameworkFixture {
   }
   ~PlayerControllerTest() override { game::GameUIPanelsManager::ResetClassState(); }
 
-  void Drag() { joystick->OnDragEvent.Invoke(Vec3{0.f, 0.f, 1.f}, 1.f); }
+  void Drag() { joystick->ReportDrag(Vec3{0.f, 0.f, 1.f}, 1.f); }
 
   game::InputProvider& provider = CreateAsset<game::InputProvider>("player/InputProvider");
   game::ScriptableTransform& published = CreateAsset<game::ScriptableTransform>("player/PlayerTransform");
@@ -56,11 +57,13 @@ TEST_F(PlayerControllerTest, PublishesItsTransformAndPlugsInOnItsFirstFrame) {
 TEST_F(PlayerControllerTest, APanelStopsTheCharacterAndTheJoystickUntilAllPanelsHide) {
   Frame();
   Drag();
-  game::GameUIPanelsManager::OnAnyPanelShow.Invoke();
+  engine::Object& shop = CreateObject("Shop");
+  auto& panel = AddComponent<game::UpgradePanel>(shop);
+  panel.Show();
   EXPECT_EQ(motor->speed, 0.f) << "stops at once";
   Drag();
   EXPECT_EQ(motor->speed, 0.f);
-  game::GameUIPanelsManager::OnAllPanelsHide.Invoke();
+  panel.Hide();
   Drag();
   EXPECT_FLOAT_EQ(motor->speed, 4.f);
 }
@@ -83,7 +86,7 @@ TEST_F(PlayerControllerTest, TheLookPointFollowsTheCharacterAndEndsWithIt) {
   EXPECT_EQ(look(), Vec3(3.f, 1.f, 4.f));
   DestroyNow(controller->object());
   EXPECT_EQ(look(), Vec3(0.f)) << "a look point outliving its character reads the origin";
-  joystick->OnDragEvent.Invoke(Vec3{0.f, 0.f, 1.f}, 1.f);  // nothing is left listening
+  joystick->ReportDrag(Vec3{0.f, 0.f, 1.f}, 1.f);  // nothing is left listening
 }
 
 }  // namespace

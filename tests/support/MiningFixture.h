@@ -148,10 +148,10 @@ class MiningFixture : public ItemsFixture {
     return c;
   }
 
-  void Touch() { joystick->OnTouchEvent.Invoke(true); }
+  void Touch() { joystick->ReportTouch(true); }
   void Release() {
     engine::Physics::SyncTransforms();
-    joystick->OnTouchEvent.Invoke(false);
+    joystick->ReportTouch(false);
   }
 
   // Pickups thrown so far and still lying about (none is collected in these scenes).

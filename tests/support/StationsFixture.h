@@ -40,7 +40,7 @@ class StationsFixture : public ItemsFixture {
   }
 
   // The finger goes down on the joystick (true) or leaves the screen (false).
-  void Touch(bool down) { input.inputManager()->OnTouchEvent.Invoke(down); }
+  void Touch(bool down) { input.inputManager()->ReportTouch(down); }
 
   // A trigger sphere of radius at position holding a T (an InteractZone or a station).
   template <class T>

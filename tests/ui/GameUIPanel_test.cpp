@@ -49,11 +49,11 @@ TEST_F(GameUIPanelTest, OpeningTwoPanelsReportsTheFirstOpeningOnceAndClosingThem
 TEST_F(GameUIPanelTest, ShowingSwitchesTheContentOnBeforeTheReactionsAndHidingSwitchesItOffAfterThem) {
   RecordingPanel& shop = Panel("Shop");
   engine::Object& content = *shop.content;
-  shop.OpenedEvent.Add([&] {
+  (void)shop.OpenedEvent.Add([&] {
     log.push_back(std::string("opened, content ") + (content.activeSelf() ? "on" : "off") + ", counted " +
                   (GameUIPanelsManager::IsAnyPanelActive() ? "yes" : "no"));
   });
-  shop.ClosedEvent.Add([&] {
+  (void)shop.ClosedEvent.Add([&] {
     log.push_back(std::string("closed, content ") + (content.activeSelf() ? "on" : "off") + ", counted " +
                   (GameUIPanelsManager::IsAnyPanelActive() ? "yes" : "no"));
   });
@@ -83,7 +83,7 @@ TEST_F(GameUIPanelTest, ShowingAShownPanelOrHidingAHiddenOneDoesNothing) {
 TEST_F(GameUIPanelTest, DestroyingAShownPanelGivesBackItsCountWithoutRunningItsClosingReactions) {
   RecordingPanel& shop = Panel("Shop");
   int closed = 0;
-  shop.ClosedEvent.Add([&] { ++closed; });
+  (void)shop.ClosedEvent.Add([&] { ++closed; });
   shop.Show();
   log.clear();
 

@@ -109,4 +109,24 @@ TEST_F(LayoutGroupTest, TheCanvasLaysOutGroupsEveryFrameParentsFirst) {
   (void)inner;
 }
 
+// A group places its children again only when something it reads has changed, but then it does,
+// whichever of the things it reads changed: its own fields, a child's size, the group's rectangle.
+TEST_F(LayoutGroupTest, TheCanvasPlacesChildrenAgainWhenAnythingTheyDependOnChanged) {
+  auto& row = MakeGroup<engine::HorizontalLayoutGroup>({600, 200}, {{100, 50}, {100, 50}});
+  Frames(3);
+  ExpectRect(children[1]->screenRect(), {{340, 1010}, {440, 1060}}, "settled");
+  children[0]->sizeDelta = {150, 50};
+  Frame();
+  ExpectRect(children[1]->screenRect(), {{390, 1010}, {490, 1060}}, "after a wider first child");
+  row.spacing = 10.f;
+  Frame();
+  ExpectRect(children[1]->screenRect(), {{400, 1010}, {500, 1060}}, "after more spacing");
+  group->sizeDelta = {600, 300};
+  Frame();
+  ExpectRect(children[1]->screenRect(), {{400, 1060}, {500, 1110}}, "after a taller group");
+  children[0]->object().SetActive(false);
+  Frame();
+  ExpectRect(children[1]->screenRect(), {{240, 1060}, {340, 1110}}, "after the first child went");
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/assets/ClassRegistry.h"
@@ -75,6 +77,26 @@ TEST_F(UiContentTest, TheCanvasOpensOnTheStartScreenAndATapOpensTheInGameScreen)
   EXPECT_FALSE(game::GameUIPanelsManager::IsAnyPanelActive());
   EXPECT_EQ(canvas.FindChild("GamePlayPanel/Content/Cash/Amount")->GetComponent<engine::Text>()->text, "0");
   EXPECT_FALSE(canvas.FindChild("GamePlayPanel/Content/Settings/Drawer")->activeSelf());
+}
+
+TEST_F(UiContentTest, TheStartPromptPulsesOverAndOverWhileTheStartScreenShows) {
+  engine::Object& canvas = engine::Instantiate(*content->FindTemplate("UICanvas"));
+  const engine::Transform& hint = canvas.FindChild("StartPanel/Content/Hint")->transform();
+  Frame();
+  float smallest = 10.f, largest = 0.f;
+  for (int frame = 0; frame < 240; ++frame) {  // four seconds: several pulses
+    Frame();
+    smallest = std::min(smallest, hint.localScale().x);
+    largest = std::max(largest, hint.localScale().x);
+  }
+  EXPECT_NEAR(smallest, 1.f, 0.02f);
+  EXPECT_GT(largest, 1.1f);
+  float lateLargest = 0.f;
+  for (int frame = 0; frame < 80; ++frame) {
+    Frame();
+    lateLargest = std::max(lateLargest, hint.localScale().x);
+  }
+  EXPECT_GT(lateLargest, 1.1f) << "still pulsing after a few seconds";
 }
 
 TEST_F(UiContentTest, TheUpgradePanelOpensThroughItsPanelEventAndClosesWithItsButton) {

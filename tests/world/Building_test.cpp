@@ -119,7 +119,7 @@ TEST_F(BuildingTest, TheFlagIsSavedWhenTheCageOpensSoQuittingMidWalkKeepsTheBuil
 TEST_F(BuildingTest, TheFreedCharacterWalksToItsStandPointThenTheBuildingOpens) {
   Forge f = MakeForge();
   int opened = 0;
-  f.building->UnlockEvent.Add([&] { ++opened; });
+  const engine::ScopedConnection heard = f.building->UnlockEvent.Add([&] { ++opened; });
   game::Container& player = MakePlayer(carried, kAway);
   Frame();
   f.cage->Activate();

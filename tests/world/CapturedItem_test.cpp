@@ -140,7 +140,7 @@ TEST_F(CapturedItemTest, WalkingIntoAReleasedToolGivesTheToolThenGlowsAwayForGoo
   game::PlayerToolManager& tools = MakeTools();
   auto& item = MakeItem<game::ToolUnlock>();
   int unlocks = 0;
-  item.UnlockEvent.Add([&] { ++unlocks; });
+  const engine::ScopedConnection heard = item.UnlockEvent.Add([&] { ++unlocks; });
   game::Container& player = MakePlayer(carried, kAway);
   Frame();
   item.Activate();

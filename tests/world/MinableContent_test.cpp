@@ -4,7 +4,13 @@
 // through the model's own mining animation until the tree is down.
 
 #include <gtest/gtest.h>
+
+#include "engine/render/TextMesh.h"
+
+#include "game/items/ItemType.h"
+
 #include <unistd.h>
+#include "game/items/Inventory.h"
 
 #include <filesystem>
 #include <string>
@@ -123,8 +129,8 @@ TEST_F(MinableContentTest, TheCharacterLetGoInFrontOfATreeSwingsTheAxeInItsHandU
   game::InputManager* joystick = assets.Find<game::InputProvider>("player/InputProvider")->inputManager();
   ASSERT_NE(joystick, nullptr);
   engine::Physics::SyncTransforms();
-  joystick->OnTouchEvent.Invoke(true);
-  joystick->OnTouchEvent.Invoke(false);
+  joystick->ReportTouch(true);
+  joystick->ReportTouch(false);
   EXPECT_TRUE(axe->activeInHierarchy());
 
   bool trailed = false;
@@ -134,12 +140,18 @@ TEST_F(MinableContentTest, TheCharacterLetGoInFrontOfATreeSwingsTheAxeInItsHandU
   }
   EXPECT_FALSE(tree->IsActive()) << "cut down within six seconds";
   EXPECT_TRUE(trailed) << "the swing draws its trail";
-  EXPECT_EQ(PickupsOf("Wood"), tree->DropCount);
+  // Standing where it cut, the character's carrier pulls in every log the tree threw.
+  Seconds(1.5f);
+  EXPECT_EQ(PickupsOf("Wood"), 0);
+  const auto* carried = assets.Find<game::Inventory>("items/PlayerInventory");
+  ASSERT_NE(carried, nullptr);
+  EXPECT_EQ(carried->GetAmount(*assets.Find<game::ItemType>("items/Wood")), tree->DropCount);
   EXPECT_FALSE(axe->activeInHierarchy()) << "the axe goes away with the last target";
   EXPECT_TRUE(tools->defaultTool->activeInHierarchy());
 }
 
-TEST_F(MinableContentTest, LetGoInFrontOfARockWithoutThePickaxeTheSignShowsThePickaxeForTwoSeconds) {
+TEST_F(MinableContentTest,
+       LetGoInFrontOfARockWithoutThePickaxeTheSignShowsThePickaxeAndWhereItIsUntilTheCharacterLeaves) {
   Ground();
   engine::Object& player = Place("Player", {0, 0, 0});
   Place("Rock", {0, 0, 1.6f});
@@ -149,13 +161,16 @@ TEST_F(MinableContentTest, LetGoInFrontOfARockWithoutThePickaxeTheSignShowsThePi
   Frames(5);
   game::InputManager* joystick = assets.Find<game::InputProvider>("player/InputProvider")->inputManager();
   engine::Physics::SyncTransforms();
-  joystick->OnTouchEvent.Invoke(true);
-  joystick->OnTouchEvent.Invoke(false);
+  joystick->ReportTouch(true);
+  joystick->ReportTouch(false);
   EXPECT_EQ(sign->tool_icon->sprite, "pickaxe");
-  Seconds(0.5f);
-  EXPECT_FLOAT_EQ(bubble.transform().localScale().x, 1.f) << "open";
-  Seconds(1.8f);
-  EXPECT_FLOAT_EQ(bubble.transform().localScale().x, 0.f) << "closed again";
+  ASSERT_TRUE(sign->hint_text);
+  EXPECT_NE(sign->hint_text->text.find("pickaxe"), std::string::npos) << sign->hint_text->text;
+  Seconds(5.f);
+  EXPECT_FLOAT_EQ(bubble.transform().localScale().x, 1.f) << "open while the character stands at the rock";
+  player.transform().SetPosition({0, 0, -4});
+  Seconds(game::CharacterMining::kNotifSeconds + 0.3f);
+  EXPECT_FLOAT_EQ(bubble.transform().localScale().x, 0.f) << "closed once it walked away";
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ class StationsContentTest : public testsupport::ItemsFixture {
   }
   void LetGo() {
     game::InputManager* joystick = assets.Find<game::InputProvider>("player/InputProvider")->inputManager();
-    joystick->OnTouchEvent.Invoke(true);
-    joystick->OnTouchEvent.Invoke(false);
+    joystick->ReportTouch(true);
+    joystick->ReportTouch(false);
   }
   // The shown slots of a display: item name and number shown.
   static std::vector<std::pair<std::string, bool>> Shown(const game::Inventory_UI& display) {

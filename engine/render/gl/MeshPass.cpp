@@ -10,6 +10,7 @@
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Silhouette.h"
 
 namespace engine::gl {
 
@@ -55,6 +56,7 @@ Blend ToBlend(BlendMode mode) {
 
 void MeshPass::Collect(const View& view) {
   opaque_.clear();
+  silhouetted_.clear();
   transparent_.clear();
   MeshCache& cache = MeshCache::Global();
   std::uint32_t order = 0;
@@ -64,10 +66,13 @@ void MeshPass::Collect(const View& view) {
     const float depth = view.Depth(Vec3(model[3]));
     const Material* own = r->material ? r->material.get() : &StandardLit();
     Item item{r, own, model, mesh, order++, depth};
-    if (own->EffectiveBlend() == BlendMode::Opaque)
-      opaque_.push_back(item);
-    else
+    if (own->EffectiveBlend() != BlendMode::Opaque)
       transparent_.push_back(item);
+    else if ((item.silhouette = Silhouette::Over(r->object())))
+      silhouetted_.push_back(item);
+    else
+      opaque_.push_back(item);
+    item.silhouette = nullptr;
     for (const Ref<Material>& overlay : r->overlays) {
       if (!overlay) continue;
       item.material = overlay.get();
@@ -146,6 +151,36 @@ void MeshPass::DrawOpaque(PassContext& ctx) {
   ctx.state.SetDepthWrite(true);
   const Program* bound = nullptr;
   for (const Item& item : opaque_) DrawItem(ctx, item, bound);
+}
+
+// The silhouette goes first, tested against only what the rest of the world left in the depth
+// buffer: it shows where that is nearer than the object. The object itself is drawn after it and
+// covers the silhouette wherever it is in sight, so its parts never silhouette each other.
+void MeshPass::DrawSilhouetted(PassContext& ctx) {
+  if (silhouetted_.empty()) return;
+  const Program& flat = ctx.programs.unlit;
+  flat.Use();
+  flat.Set(U::Alpha, 1.f);
+  flat.Set(U::Fill, 1.f);
+  flat.Set(U::NormalMatrix, glm::mat3(1.f));
+  ctx.state.SetBlend(Blend::Alpha);
+  ctx.state.SetDepthWrite(false);
+  glDepthFunc(GL_GREATER);
+  for (const Item& item : silhouetted_) {
+    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.f;
+    ctx.state.SetCull(GL_BACK, !mirrored);
+    flat.Set(U::Color, item.silhouette->color);
+    flat.Set(U::Model, item.model);
+    const GpuMesh& gpu = ctx.meshes.Get(item.mesh);
+    glBindVertexArray(gpu.vao);
+    glDrawArrays(GL_TRIANGLES, 0, gpu.vertexCount);
+    ++ctx.stats.drawCalls;
+  }
+  glDepthFunc(GL_LEQUAL);
+  ctx.state.SetBlend(Blend::Off);
+  ctx.state.SetDepthWrite(true);
+  const Program* bound = nullptr;
+  for (const Item& item : silhouetted_) DrawItem(ctx, item, bound);
 }
 
 // An outline is each mesh grown by the outline's width on every side, drawn from inside (its

@@ -148,8 +148,17 @@ void QuadPass::DrawParticles(PassContext& ctx) {
     for (const Particle& p : ps->particles()) {
       const Vec3 world = ps->worldSpace ? p.position : Vec3(toWorld * Vec4(p.position, 1.f));
       const float size = ps->SizeOf(p) * localScale;
-      sorted_.push_back({ps->additive ? 0.f : ctx.view.Depth(world), ps->additive ? 1 : 0, blend,
-                         {world, ctx.view.right * size, ctx.view.up * size, ps->ColorOf(p), Vec2(shape, 1.f)}});
+      Vec3 axisX = ctx.view.right * size;
+      Vec3 axisY = ctx.view.up * size;
+      if (p.rotation != 0.f) {
+        const float c = std::cos(p.rotation), s = std::sin(p.rotation);
+        axisX = (ctx.view.right * c + ctx.view.up * s) * size;
+        axisY = (ctx.view.up * c - ctx.view.right * s) * size;
+      }
+      sorted_.push_back({ps->additive ? 0.f : ctx.view.Depth(world),
+                         ps->additive ? 1 : 0,
+                         blend,
+                         {world, axisX, axisY, ps->ColorOf(p), Vec2(shape, 1.f)}});
     }
   }
   if (sorted_.empty()) return;

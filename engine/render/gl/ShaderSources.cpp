@@ -184,7 +184,7 @@ void main() {
   else if (vShape == 4) a = edge(abs(p.x) + abs(p.y) - 1.0);
   else if (vShape == 5) a = pow(clamp(1.0 - r, 0.0, 1.0), 1.6);
   else if (vShape == 6) { vec2 q = abs(p) - vec2(0.6); a = edge(length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - 0.4); }
-  else if (vShape == 7) a = 1.0 - smoothstep(0.35, 1.0, r);
+  else if (vShape == 7) a = 1.0 - smoothstep(0.0, 1.0, r);
   float alpha = vColor.a * a;
   if (alpha <= 0.002) discard;
   fragColor = vec4(vColor.rgb, alpha);
