@@ -34,7 +34,7 @@ class BattleSandbox : public engine::Component {
   engine::Ref<engine::Text> score_txt;             // "Blue 20 : 20 Red", then the winner; may be none
 
   // Fires once, when one side has no soldier left standing; with the winning team.
-  engine::Event<SoldierTeam> BattleOverEvent;
+  engine::OwnedEvent<BattleSandbox, SoldierTeam> BattleOverEvent;
 
   int Alive(SoldierTeam team) const;
   bool Over() const { return over_; }

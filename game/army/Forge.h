@@ -40,7 +40,7 @@ class Forge : public Building {
   std::string activeStar = "star";
   std::string deactiveStar = "star_empty";
   engine::Ref<engine::Image> character_icon;    // shows the target's kind
-  engine::Event<> UpgradeEvent;                 // after every forge
+  engine::OwnedEvent<Forge> UpgradeEvent;       // after every forge
   engine::Ref<SoldierGear> currentGear;         // the piece being forged, or none
   std::string TargetKey = "ForgeTrg";
   std::string resourceKey = "ForgeRsc";

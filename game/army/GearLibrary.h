@@ -25,8 +25,8 @@ class GearLibrary : public AutoUnloadAsset, public ILoadable {
   static constexpr int kCollected = 1;
   static constexpr int kForged = 2;
 
-  engine::Event<SoldierGear&> GearCollectEvent;  // the forge listens
-  engine::Event<SoldierGear&> GearForgeEvent;    // the ranks listen
+  engine::OwnedEvent<GearLibrary, SoldierGear&> GearCollectEvent;  // the forge listens
+  engine::OwnedEvent<GearLibrary, SoldierGear&> GearForgeEvent;    // the ranks listen
 
   // Collected and not yet forged, oldest first (as collected, or as loaded).
   const std::vector<engine::Ref<SoldierGear>>& CollectedGear() const { return collected_; }

@@ -3,7 +3,6 @@
 // without keeping it: it reads as empty once the target's component is destroyed.
 
 #include <functional>
-#include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -33,7 +32,8 @@ class FightTargetRef {
   void Reset(IFightTarget* target = nullptr) {
     const auto* trackable = dynamic_cast<const engine::Trackable*>(target);
     target_ = trackable ? target : nullptr;
-    token_ = trackable ? trackable->lifeToken() : nullptr;
+    if (trackable) token_ = trackable->lifeToken();
+    else token_.reset();
   }
   IFightTarget* get() const { return token_ && token_->alive ? target_ : nullptr; }
   IFightTarget* operator->() const { return get(); }
@@ -41,7 +41,7 @@ class FightTargetRef {
 
  private:
   IFightTarget* target_ = nullptr;
-  std::shared_ptr<engine::LifeToken> token_;
+  engine::LifeHandle token_;
 };
 
 }  // namespace game

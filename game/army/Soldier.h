@@ -38,7 +38,7 @@ class Soldier : public PooledBehaviour, public IFightTarget {
   engine::Ref<DamagePopup> dmgPopup;  // the floating number's template; none shows no numbers
   engine::Ref<DamageData> dmgData;
 
-  engine::Event<IFightTarget&> DeathEvent;
+  engine::OwnedEvent<Soldier, IFightTarget&> DeathEvent;
 
   // State.
   int currentHealth = 0;

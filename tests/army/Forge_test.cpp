@@ -94,7 +94,7 @@ TEST_F(ForgeTest, ARestartHalfwayThroughADeliveryAsksOnlyForWhatIsMissing) {
 TEST_F(ForgeTest, ForgingDeletesTheSavedDeliveryAndTheNextSaveEmptiesTheTarget) {
   ForgeParts f = MakeForge();
   int upgrades = 0;
-  f.forge->UpgradeEvent.Add([&] { ++upgrades; });
+  const engine::ScopedConnection heard = f.forge->UpgradeEvent.Add([&] { ++upgrades; });
   library.CollectGear(star2);
   game::LevelLoad::CallSave();
   ASSERT_TRUE(prefs.HasKey("ForgeRscSwordsman_Star2Wood"));

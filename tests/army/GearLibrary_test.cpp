@@ -20,8 +20,8 @@ class GearLibraryTest : public testsupport::GearFixture {
 TEST_F(GearLibraryTest, PiecesAreSavedAsCollectedOrForgedAndLoadedBackInThatState) {
   int collected = 0;
   int forged = 0;
-  library.GearCollectEvent.Add([&](game::SoldierGear&) { ++collected; });
-  library.GearForgeEvent.Add([&](game::SoldierGear&) { ++forged; });
+  const engine::ScopedConnection collecting = library.GearCollectEvent.Add([&](game::SoldierGear&) { ++collected; });
+  const engine::ScopedConnection forging = library.GearForgeEvent.Add([&](game::SoldierGear&) { ++forged; });
   library.CollectGear(star1);
   library.CollectGear(star2);
   library.ForgeGear(star1);
@@ -36,7 +36,7 @@ TEST_F(GearLibraryTest, PiecesAreSavedAsCollectedOrForgedAndLoadedBackInThatStat
   EXPECT_TRUE(library.IsGearForged(star1));
   ASSERT_EQ(library.CollectedGear().size(), 1u);
   EXPECT_EQ(library.CollectedGear()[0].get(), &star2);
-  library.CollectGear(star1);
+  library.CollectGear(MakeGear(swordsman, game::GearType::Star3, {{&stone, 2}}));
   EXPECT_EQ(collected, 2) << "loading drops the handlers of the scene before";
 }
 

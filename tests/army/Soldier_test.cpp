@@ -33,7 +33,7 @@ class SoldierTest : public testsupport::ArmyFixture {
 TEST_F(SoldierTest, AKillingBlowIsToldOnceAndASecondHitInTheSameFrameDoesNothing) {
   game::Soldier& s = Spawn(original, {0, 0, 0});
   int deaths = 0;
-  s.DeathEvent.Add([&](game::IFightTarget&) { ++deaths; });
+  const engine::ScopedConnection heard = s.DeathEvent.Add([&](game::IFightTarget&) { ++deaths; });
   s.TakeDamage(90, game::DamageType::Normal);
   s.TakeDamage(15, game::DamageType::Normal);  // 10 → -5
   s.TakeDamage(20, game::DamageType::Normal);
