@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerToolManager.h"
 #include "game/ui/GameUIPanelsManager.h"
+#include "game/world/CapturedItem.h"
 #include "game/world/Minable.h"
 
 namespace app {
@@ -63,7 +64,7 @@ int WantedFrom(const game::ResourceCollector& station, const game::Container& ca
 }  // namespace
 
 Autoplay::Autoplay(engine::Runtime& runtime)
-    : players_(runtime), pickups_(runtime), stations_(runtime), minables_(runtime) {}
+    : players_(runtime), pickups_(runtime), stations_(runtime), minables_(runtime), captives_(runtime) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -130,53 +131,47 @@ bool Autoplay::Choose(const Vec3& at, const game::Container* carrier, double now
   const bool hasSpace = carrier->HasStoreSpace();
   float best = std::numeric_limits<float>::max();
   target_ = nullptr;
+  // Keeps the nearest candidate so far: where to stand, and what for.
+  const auto consider = [&](const engine::Object& target, Vec3 destination, Goal goal) {
+    const float d = FlatDistance(at, target.transform().position());
+    if (d >= best || Skipped(&target, now)) return;
+    best = d;
+    target_ = &target;
+    destination_ = destination;
+    goal_ = goal;
+  };
 
-  // 1. Something on the ground to pick up.
+  // 1. Something on the ground to pick up, near enough to be worth the walk.
   if (hasSpace)
     for (game::PickupItem* p : pickups_) {
       const engine::Collider* trigger = p->col.get();
-      if (!trigger || !trigger->enabled() || Skipped(&p->object(), now)) continue;
-      const float d = FlatDistance(at, p->transform().position());
-      if (d < kPickupReach && d < best) {
-        best = d;
-        target_ = &p->object();
-        destination_ = p->transform().position();
-        goal_ = Goal::Pickup;
-      }
+      if (!trigger || !trigger->enabled() || FlatDistance(at, p->transform().position()) >= kPickupReach) continue;
+      consider(p->object(), p->transform().position(), Goal::Pickup);
     }
   if (target_) return true;
 
-  // 2. A full enough load for a station that still asks for it.
+  // 2. Something the enemy let go of, waiting to be walked into.
+  for (const game::CapturedItem* item : captives_)
+    if (item->state() == game::CaptureState::Released)
+      consider(item->object(), item->transform().position(), Goal::Captive);
+  if (target_) return true;
+
+  // 3. A full enough load for a station that still asks for it.
   const int carried = Carried(*carrier);
   if (!hasSpace || carried >= kLoadWorthCarrying)
-    for (const game::ResourceCollector* station : stations_) {
-      if (WantedFrom(*station, *carrier) <= 0 || Skipped(&station->object(), now)) continue;
-      const float d = FlatDistance(at, station->transform().position());
-      if (d < best) {
-        best = d;
-        target_ = &station->object();
-        destination_ = station->transform().position();
-        goal_ = Goal::Station;
-      }
-    }
+    for (const game::ResourceCollector* station : stations_)
+      if (WantedFrom(*station, *carrier) > 0) consider(station->object(), station->transform().position(), Goal::Station);
   if (target_) return true;
 
-  // 3. The nearest thing the character's tools can harvest.
+  // 4. The nearest thing the character's tools can harvest, worked from a step away.
   if (hasSpace)
     for (game::Minable* m : minables_) {
-      if (!m->IsActive() || m->health <= 0 || Skipped(&m->object(), now)) continue;
-      if (!game::PlayerToolManager::UnlockedTool(m->type())) continue;
+      if (!m->IsActive() || m->health <= 0 || !game::PlayerToolManager::UnlockedTool(m->type())) continue;
       const Vec3 p = m->transform().position();
-      const float d = FlatDistance(at, p);
-      if (d < best) {
-        best = d;
-        target_ = &m->object();
-        Vec3 away = at - p;
-        away.y = 0.f;
-        away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec3(0.f, 0.f, -1.f);
-        destination_ = p + away * kStandOff;
-        goal_ = Goal::Minable;
-      }
+      Vec3 away = at - p;
+      away.y = 0.f;
+      away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec3(0.f, 0.f, -1.f);
+      consider(m->object(), p + away * kStandOff, Goal::Minable);
     }
   return target_ != nullptr;
 }

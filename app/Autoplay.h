@@ -1,8 +1,9 @@
 #pragma once
-// A built-in player for soak runs and demos: it taps through the start screen, walks the character
-// to the nearest thing its tools can harvest, lets go so that the character works it, picks up what
-// falls, and carries full loads to a station that still asks for them. It drives only the pointer,
-// as a player's finger would.
+// A built-in player for soak runs and demos: it taps through the start screen (and any panel),
+// walks the character to the nearest thing its tools can harvest, lets go so that the character
+// works it, picks up what falls, walks into whatever the enemy has let go of (a tool, a caged
+// smith), and carries full loads to a station that still asks for them (the bridge, the forge).
+// It drives only the pointer, as a player's finger would.
 
 #include <vector>
 
@@ -16,6 +17,7 @@ class Runtime;
 }  // namespace engine
 
 namespace game {
+class CapturedItem;
 class Container;
 class Minable;
 class PickupItem;
@@ -35,7 +37,7 @@ class Autoplay : public engine::PointerSource {
 
  private:
   enum class Phase { Choose, Walk, Work, Deliver };
-  enum class Goal { Pickup, Minable, Station };
+  enum class Goal { Pickup, Minable, Station, Captive };
 
   // What to do next, from where the character stands; false when nothing is worth doing.
   bool Choose(const engine::Vec3& at, const game::Container* carrier, double now);
@@ -48,6 +50,7 @@ class Autoplay : public engine::PointerSource {
   engine::LiveSet<game::PickupItem> pickups_;
   engine::LiveSet<game::ResourceCollector> stations_;
   engine::LiveSet<game::Minable> minables_;
+  engine::LiveSet<game::CapturedItem> captives_;
   Phase phase_ = Phase::Choose;
   Goal goal_ = Goal::Minable;
   const engine::Object* target_ = nullptr;  // what the goal is about (read through the scene each frame)

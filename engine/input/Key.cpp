@@ -14,6 +14,12 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Slash) + 1>
     "Equals", "Comma", "Period", "Slash"};
 }  // namespace
 
+Key KeyNamed(std::string_view name) {
+  for (std::size_t i = 1; i < kNames.size(); ++i)
+    if (kNames[i] == name) return static_cast<Key>(i);
+  return Key::Unknown;
+}
+
 std::string_view KeyName(Key key) {
   const auto i = static_cast<std::size_t>(key);
   return i < kNames.size() ? kNames[i] : kNames[0];

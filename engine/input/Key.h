@@ -18,5 +18,7 @@ enum class Key {
 
 // "A", "F1", "Space", ...; "Unknown" for Key::Unknown.
 std::string_view KeyName(Key key);
+// The key of that name (as KeyName gives it); Key::Unknown for any other name.
+Key KeyNamed(std::string_view name);
 
 }  // namespace engine

@@ -49,6 +49,21 @@ std::string WithoutTag(const char* message) {
   return std::string(text);
 }
 
+// A key press line: {"t", "kind": "key", "key": name}.
+Key ReadKey(const nlohmann::json& line) {
+  auto it = line.find("key");
+  if (it == line.end()) throw LineError{"missing \"key\""};
+  if (!it->is_string()) throw LineError{std::string("\"key\" must be a string, found ") + it->type_name()};
+  const Key key = KeyNamed(it->get_ref<const std::string&>());
+  if (key == Key::Unknown) throw LineError{"unknown key \"" + it->get<std::string>() + "\""};
+  return key;
+}
+
+bool IsKeyLine(const nlohmann::json& line) {
+  auto it = line.find("kind");
+  return it != line.end() && it->is_string() && it->get_ref<const std::string&>() == "key";
+}
+
 PointerEventKind ReadKind(const nlohmann::json& line) {
   auto it = line.find("kind");
   if (it == line.end()) throw LineError{"missing \"kind\""};
@@ -57,7 +72,7 @@ PointerEventKind ReadKind(const nlohmann::json& line) {
   if (kind == "down") return PointerEventKind::Down;
   if (kind == "move") return PointerEventKind::Move;
   if (kind == "up") return PointerEventKind::Up;
-  throw LineError{"unknown kind \"" + kind + "\" (expected down, move or up)"};
+  throw LineError{"unknown kind \"" + kind + "\" (expected down, move, up or key)"};
 }
 
 }  // namespace
@@ -87,6 +102,7 @@ ScriptedInput::LoadResult ScriptedInput::Load(const std::filesystem::path& path)
 // press, and time never runs backwards. A refused file names the first line that is wrong.
 ScriptedInput::LoadResult ScriptedInput::Parse(std::string_view text, std::string fileName) {
   std::vector<PointerEvent> events;
+  std::vector<KeyPress> keys;
   bool held = false;
   int pressLine = 0;
   double lastTime = 0.0;
@@ -112,6 +128,15 @@ ScriptedInput::LoadResult ScriptedInput::Parse(std::string_view text, std::strin
         throw LineError{"a number is out of range (" + WithoutTag(e.what()) + ")"};
       }
       if (!line.is_object()) throw LineError{std::string("expected a JSON object, found ") + line.type_name()};
+      if (IsKeyLine(line)) {
+        KeyPress press{ReadNumber(line, "t"), ReadKey(line)};
+        if (press.time < 0.0) throw LineError{"\"t\" must not be negative"};
+        if (press.time < lastTime) throw LineError{"\"t\" goes back in time (the line before says " + std::to_string(lastTime) + ")"};
+        lastTime = press.time;
+        keys.push_back(press);
+        if (end >= text.size()) break;
+        continue;
+      }
       PointerEvent event;
       event.time = ReadNumber(line, "t");
       event.kind = ReadKind(line);
@@ -130,7 +155,7 @@ ScriptedInput::LoadResult ScriptedInput::Parse(std::string_view text, std::strin
     }
     if (end >= text.size()) break;
   }
-  return {std::make_unique<ScriptedInput>(std::move(events)), {}};
+  return {std::make_unique<ScriptedInput>(std::move(events), std::move(keys)), {}};
 }
 
 void ScriptedInput::Feed(double gameTime, Input& input) {
@@ -139,6 +164,13 @@ void ScriptedInput::Feed(double gameTime, Input& input) {
   while (next_ < events_.size() && events_[next_].time <= gameTime + kDueTolerance) {
     input.Push(events_[next_].kind, events_[next_].position * scale);
     ++next_;
+  }
+  for (const Key key : held_) input.PushKey(key, false);
+  held_.clear();
+  while (nextKey_ < keys_.size() && keys_[nextKey_].time <= gameTime + kDueTolerance) {
+    input.PushKey(keys_[nextKey_].key, true);
+    held_.push_back(keys_[nextKey_].key);
+    ++nextKey_;
   }
 }
 

@@ -46,6 +46,27 @@ TEST(ScriptedInput, EventsArriveInTheFirstFrameThatReachesTheirTimeAndThePointer
   EXPECT_TRUE(loaded.script->Finished());
 }
 
+TEST(ScriptedInput, AKeyLinePressesTheKeyForOneFrameBetweenThePointersEvents) {
+  auto loaded = Parse(R"({"t": 0.05, "kind": "down", "x": 100, "y": 200}
+{"t": 0.05, "kind": "key", "key": "G"}
+{"t": 0.1, "kind": "up", "x": 100, "y": 200}
+)");
+  ASSERT_TRUE(loaded) << loaded.error.Message();
+  engine::Runtime runtime;
+  engine::Input input(runtime);
+  input.AddSource(*loaded.script);
+  std::vector<bool> down, held;
+  for (int i = 0; i < 6; ++i) {
+    runtime.Tick(1.f / 60.f);
+    down.push_back(input.KeyWentDown(engine::Key::G));
+    held.push_back(input.KeyHeld(engine::Key::G));
+  }
+  EXPECT_EQ(down, (std::vector<bool>{false, false, true, false, false, false}));
+  EXPECT_EQ(held, (std::vector<bool>{false, false, true, false, false, false}));
+  EXPECT_TRUE(input.pointer().up || !input.pointer().held);
+  EXPECT_TRUE(loaded.script->Finished());
+}
+
 TEST(ScriptedInput, LivePointerEventsAreIgnoredWhileAScriptPlays) {
   auto loaded = Parse(R"({"t": 0.5, "kind": "down", "x": 100, "y": 200})");
   ASSERT_TRUE(loaded);
@@ -92,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MissingTime", R"({"kind": "down", "x": 1, "y": 2})", 1, "missing \"t\""},
         Refusal{"TimeAsText", R"({"t": "0.1", "kind": "down", "x": 1, "y": 2})", 1, "\"t\" must be a number"},
         Refusal{"UnknownKind", R"({"t": 0.1, "kind": "tap", "x": 1, "y": 2})", 1, "unknown kind \"tap\""},
+        Refusal{"UnknownKey", R"({"t": 0.1, "kind": "key", "key": "Ctrl"})", 1, "unknown key \"Ctrl\""},
+        Refusal{"KeyWithoutName", R"({"t": 0.1, "kind": "key"})", 1, "missing \"key\""},
         Refusal{"NegativeTime", R"({"t": -1, "kind": "down", "x": 1, "y": 2})", 1, "must not be negative"},
         Refusal{"TimeGoesBack", kDown + "\n" + R"({"t": 0.05, "kind": "up", "x": 1, "y": 2})", 2,
                 "goes back in time"},

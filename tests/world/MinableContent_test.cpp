@@ -41,9 +41,10 @@ using Kind = game::DestrcutionType;
 class MinableContentTest : public testsupport::ItemsFixture {
  protected:
   MinableContentTest() {
-    testsupport::CopyContentParts(dir, {"anim", "audio", "framework", "items", "Materials", "player",
-                                        "templates/feedback", "templates/items", "templates/player",
-                                        "templates/world"});
+    // The forge's template names the army's gear and soldiers.
+    testsupport::CopyContentParts(dir, {"anim", "audio", "framework", "items", "Materials", "player", "army",
+                                        "SoldierData", "GearData", "templates/army", "templates/feedback",
+                                        "templates/items", "templates/player", "templates/world"});
     content = engine::Content::Load(dir, runtime, assets);
   }
   ~MinableContentTest() override {

@@ -44,9 +44,10 @@ using engine::Vec3;
 class StationsContentTest : public testsupport::ItemsFixture {
  protected:
   StationsContentTest() {
-    testsupport::CopyContentParts(dir, {"anim", "audio", "framework", "items", "Materials", "player",
-                                        "templates/feedback", "templates/items", "templates/player",
-                                        "templates/world"});
+    // The forge's template names the army's gear and soldiers.
+    testsupport::CopyContentParts(dir, {"anim", "audio", "framework", "items", "Materials", "player", "army",
+                                        "SoldierData", "GearData", "templates/army", "templates/feedback",
+                                        "templates/items", "templates/player", "templates/world"});
     content = engine::Content::Load(dir, runtime, assets);
     wood = assets.Find<game::ItemType>("items/Wood");
     stone = assets.Find<game::ItemType>("items/Stone");
