@@ -57,7 +57,7 @@ const Animation::Clip* Animation::Current() {
   return currentIndex_ >= 0 ? &clips[currentIndex_] : nullptr;
 }
 
-void Animation::Start(std::string_view name) {
+void Animation::StartClip(std::string_view name) {
   current_ = std::string(name);
   time_ = 0.f;
   playing_ = true;
@@ -94,7 +94,7 @@ bool Animation::Play(std::string_view name) {
   if (!FindClip(name)) return false;
   queue_.clear();
   if (playing_ && current_ == name) return true;
-  Start(name);
+  StartClip(name);
   return true;
 }
 
@@ -103,7 +103,7 @@ bool Animation::Queue(std::string_view name) {
   if (playing_)
     queue_.emplace_back(name);
   else
-    Start(name);
+    StartClip(name);
   return true;
 }
 
@@ -150,7 +150,7 @@ void Animation::Advance() {
     while (!playing_ && !queue_.empty()) {
       const std::string next = std::move(queue_.front());
       queue_.pop_front();
-      if (FindClip(next)) Start(next);  // a clip removed since it was queued is passed over
+      if (FindClip(next)) StartClip(next);  // a clip removed since it was queued is passed over
     }
     if (!playing_) return;
   }

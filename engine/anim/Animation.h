@@ -81,7 +81,7 @@ class Animation : public Component {
   const Clip* Current();
   void Advance();
   void WritePose(const Clip& clip, float time);
-  void Start(std::string_view name);
+  void StartClip(std::string_view name);
   // Calls the current clip's events in (from, to] (or [from, to] on a fresh start), in time order;
   // false when one of them started, rewound or stopped the playback.
   bool FireEvents(const Clip& c, float from, float to);

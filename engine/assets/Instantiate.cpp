@@ -32,7 +32,7 @@ Object& CopyTree(Scene& scene, const Object& original, Object* parent, RemapTabl
 
   const ClassRegistry& registry = ClassRegistry::Global();
   for (const auto& c : original.components()) {
-    const ClassInfo* info = registry.Find(std::type_index(typeid(*c)));
+    const ClassInfo* info = registry.ClassOf(*c);
     if (!info || !info->create)
       throw std::logic_error("cannot copy " + original.name() + ": component class " + std::string(c->ClassName()) +
                              " is not registered");

@@ -2,9 +2,9 @@
 // The runtime: owns time, random numbers, the scenes, the lifecycle bookkeeping and the frame.
 //
 // A frame, in order: input → scene activation → starts → physics steps (each: physics updates,
-// simulation and contacts, physics-step sequences) → starts → frame update → sequences and delayed
-// calls → presentation begins → late update → drawing → presentation ends → end-of-frame sequences
-// → deferred destruction → end-of-frame services (the preference store commits here).
+// simulation and contacts, physics-step sequences) → starts → frame update → delayed calls → frame
+// sequences → presentation begins → late update → drawing → presentation ends → end-of-frame
+// sequences → deferred destruction → end-of-frame services (the preference store commits here).
 
 #include <cstdint>
 #include <deque>

@@ -29,7 +29,7 @@ class SequenceScheduler {
   void Stop(std::uint32_t slot, std::uint32_t generation);
   void StopAll(Component& owner);
 
-  // Resumes everything that waits for this phase; phaseCounter counts frames or physics steps.
+  // Resumes everything that waits for this phase (a frame, its end, or a physics step).
   void Resume(Phase phase);
   // Runs delayed calls that are due (at the frame phase).
   void RunDelayedCalls();
@@ -84,7 +84,6 @@ class SequenceScheduler {
   std::vector<Waiting> frameWaits_, endWaits_, physicsWaits_, scratch_;
   std::vector<DelayedCall> delayed_;
   std::size_t running_ = 0;
-  bool inEndPhase_ = false;
 };
 
 }  // namespace engine

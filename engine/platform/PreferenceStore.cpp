@@ -27,8 +27,9 @@
 // The whole table is read into memory at open, so reads never touch SQLite and cost a map lookup.
 // Writes change the copy and remember the key as dirty; Commit() then writes only the dirty keys in
 // one BEGIN IMMEDIATE ... COMMIT transaction through statements prepared once at open, with keys and
-// values always bound as parameters. The game commits at safe points (end of a level, pause), so a
-// commit is the unit of progress that survives.
+// values always bound as parameters. The game commits at the end of every frame that changed
+// something, and at once on the save broadcast and on quit, so a commit is the unit of progress that
+// survives.
 //
 // Invariant: a key that is not dirty has the same value in the file as in the copy. That is what lets
 // a write of an unchanged value, or a delete of a missing key, stay out of the next commit.

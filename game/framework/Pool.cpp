@@ -79,12 +79,10 @@ void Pool::DropDestroyedFront() {
   while (!objects.empty() && !objects.front()) objects.pop_front();
 }
 
-// A content error (an initialPoolSize of 0) still grows by one, so that taking never fails while
-// the template can be copied.
 PooledBehaviour* Pool::Take() {
   DropDestroyedFront();
   if (objects.empty()) {
-    if (const PooledBehaviour* original = template_.get()) GrowPool(std::max(1, original->InitialPoolSize()));
+    if (const PooledBehaviour* original = template_.get()) GrowPool(original->InitialPoolSize());
     DropDestroyedFront();
   }
   if (objects.empty()) return nullptr;
