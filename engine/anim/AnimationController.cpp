@@ -37,6 +37,7 @@ ParameterResult AnimationController::Set(std::string_view name, AnimatorParamete
     return t == AnimatorParameterType::Bool || t == AnimatorParameterType::Trigger;
   };
   if (p->type != type && !(isBoolLike(p->type) && isBoolLike(type))) return ParameterResult::WrongType;
+  if (p->value != value) ++parameterChanges_;
   p->value = value;
   return ParameterResult::Set;
 }
@@ -123,6 +124,7 @@ void AnimationController::Enter(int layer, int state, float time) {
   run.state = state;
   run.time = time;
   run.fresh = true;
+  run.settled = false;
   Notify(layer, Hook::Enter);
 }
 
@@ -232,8 +234,11 @@ void AnimationController::FireEvents(int layer, float from, float to) {
 // The first transition whose exit time has come and whose conditions all hold is taken, at most
 // one a frame; the triggers it tested are used up by it.
 bool AnimationController::TakeTransition(int layer) {
-  const LayerPlayback& run = running_[layer];
+  LayerPlayback& run = running_[layer];
   const AnimatorState& s = layers[layer].states[run.state];
+  if (run.settled && run.settledAt == parameterChanges_ &&
+      bound_[layer][run.state].transitions.size() == s.transitions.size())
+    return false;
   // Transitions or conditions added since the names were looked up are looked up first.
   bool stale = bound_[layer][run.state].transitions.size() != s.transitions.size();
   for (std::size_t i = 0; !stale && i < s.transitions.size(); ++i)
@@ -242,22 +247,31 @@ bool AnimationController::TakeTransition(int layer) {
   const BoundState& bs = bound_[layer][run.state];
   const float length = s.Length();
   const float normalized = length > 0.f ? run.time / length : 1.f;
+  bool waitsForTime = false;
   for (std::size_t i = 0; i < s.transitions.size(); ++i) {
     const AnimatorTransition& t = s.transitions[i];
     const BoundTransition& bt = bs.transitions[i];
     if (bt.target < 0) continue;
     if (!t.hasExitTime && t.conditions.empty()) continue;  // would never leave the target state
-    if (t.hasExitTime && normalized < t.exitTime) continue;
+    if (t.hasExitTime && normalized < t.exitTime) {
+      waitsForTime = true;
+      continue;
+    }
     bool all = true;
     for (std::size_t c = 0; c < t.conditions.size() && all; ++c) all = Holds(t.conditions[c], bt.parameters[c]);
     if (!all) continue;
     for (const int p : bt.parameters)
-      if (p >= 0 && parameters[p].type == AnimatorParameterType::Trigger) parameters[p].value = 0.f;
+      if (p >= 0 && parameters[p].type == AnimatorParameterType::Trigger && parameters[p].value != 0.f) {
+        parameters[p].value = 0.f;
+        ++parameterChanges_;
+      }
     BeginFade(layer, t.duration);
     Exit(layer);
     Enter(layer, bt.target, EntryTime(layer, bt.target));
     return true;
   }
+  run.settled = !waitsForTime;
+  run.settledAt = parameterChanges_;
   return false;
 }
 
@@ -273,6 +287,7 @@ bool AnimationController::IsBound() const {
 void AnimationController::Rebind() {
   bound_.assign(layers.size(), {});
   boundParameters_ = parameters.size();
+  for (LayerPlayback& run : running_) run.settled = false;
   for (std::size_t l = 0; l < layers.size(); ++l) {
     const auto& states = layers[l].states;
     bound_[l].resize(states.size());

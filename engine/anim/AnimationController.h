@@ -4,7 +4,12 @@
 //
 // Every frame each layer's current state (cross-fading from the previous one) is laid over what the
 // layers below wrote, by the layer's weight; parts that no current state keys go back to the values
-// they had when the controller first bound its tracks.
+// they had when the controller first bound its tracks. A part is written when its pose changes, so
+// parts at rest cost a frame nothing.
+//
+// Parameters are set through the Set calls: a state whose transitions found nothing to take is not
+// tested again until a parameter changes or one of its exit times comes (a value written into
+// `parameters` directly is seen from the next change of state).
 
 #include <memory>
 #include <string>
@@ -146,6 +151,9 @@ class AnimationController : public Component {
     float fromTime = 0.f;     // seconds into it
     float fade = 0.f;         // seconds into the fade
     float fadeDuration = 0.f;
+    // Nothing to take in this state as the parameters stood at change settledAt.
+    bool settled = false;
+    std::uint32_t settledAt = 0;
   };
   // Names resolved once: a transition's target state and its conditions' parameters (-1: unknown).
   struct BoundTransition {
@@ -186,6 +194,7 @@ class AnimationController : public Component {
   bool stateBehavioursMade_ = false;
   std::vector<std::vector<BoundState>> bound_;  // by layer and state
   std::size_t boundParameters_ = 0;
+  std::uint32_t parameterChanges_ = 0;  // counts changes of parameter values
   AnimationBindings bindings_;
   PoseMixer mixer_;
 };

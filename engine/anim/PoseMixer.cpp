@@ -24,19 +24,13 @@ Vec4 MixPose(TrackProperty property, Vec4 a, Vec4 b, float t) {
 
 void PoseMixer::Resize(const AnimationBindings& bindings, int layers) {
   const std::size_t n = bindings.size();
-  properties_.resize(n);
-  rest_.resize(n);
+  channels_.assign(n, {});
   for (std::size_t i = 0; i < n; ++i) {
-    properties_[i] = bindings[i].property;
-    rest_[i] = bindings[i].rest;
+    channels_[i].property = bindings[i].property;
+    channels_[i].rest = bindings[i].rest;
   }
-  pose_.assign(n, Vec4(0.f));
-  from_.assign(n, Vec4(0.f));
-  to_.assign(n, Vec4(0.f));
-  fromMark_.assign(n, 0);
-  toMark_.assign(n, 0);
-  keyedMark_.assign(n, 0);
   stamp_ = 0;
+  writtenValid_ = false;
   layers_.assign(static_cast<std::size_t>(std::max(layers, 0)), {});
   for (LayerPose& l : layers_) {
     l.out.assign(n, Vec4(0.f));
@@ -46,12 +40,15 @@ void PoseMixer::Resize(const AnimationBindings& bindings, int layers) {
   }
 }
 
-void PoseMixer::Begin() { std::copy(rest_.begin(), rest_.end(), pose_.begin()); }
+void PoseMixer::Begin() {
+  for (Channel& c : channels_) c.pose = c.rest;
+}
 
-void PoseMixer::Mark(std::vector<std::uint32_t>& marks, int channel, LayerPose& layer) {
-  marks[channel] = stamp_;
-  if (keyedMark_[channel] != stamp_) {
-    keyedMark_[channel] = stamp_;
+void PoseMixer::Mark(std::uint32_t Channel::*mark, int channel, LayerPose& layer) {
+  Channel& c = channels_[channel];
+  c.*mark = stamp_;
+  if (c.keyedMark != stamp_) {
+    c.keyedMark = stamp_;
     layer.keyed.push_back(channel);
   }
 }
@@ -62,36 +59,34 @@ void PoseMixer::Layer(int layer, FadeFrom fromKind, const Sampled& from, const S
   l.keyed.clear();
   if (weight <= 0.f) return;
   if (++stamp_ == 0) {
-    std::fill(fromMark_.begin(), fromMark_.end(), 0u);
-    std::fill(toMark_.begin(), toMark_.end(), 0u);
-    std::fill(keyedMark_.begin(), keyedMark_.end(), 0u);
+    for (Channel& c : channels_) c.fromMark = c.toMark = c.keyedMark = 0;
     stamp_ = 1;
   }
   const bool fading = fromKind != FadeFrom::None && fade < 1.f;
   if (fading && fromKind == FadeFrom::State && from.tracks) {
     for (std::size_t i = 0; i < from.bound->channels.size(); ++i)
       if (const int c = from.bound->channels[i]; c >= 0) {
-        from_[c] = (*from.tracks)[i].Sample(from.time);
-        Mark(fromMark_, c, l);
+        channels_[c].from = (*from.tracks)[i].Sample(from.time);
+        Mark(&Channel::fromMark, c, l);
       }
   } else if (fading && fromKind == FadeFrom::Frozen) {
     for (const int c : l.frozenKeyed) {
-      from_[c] = l.frozen[c];
-      Mark(fromMark_, c, l);
+      channels_[c].from = l.frozen[c];
+      Mark(&Channel::fromMark, c, l);
     }
   }
   if (to.tracks)
     for (std::size_t i = 0; i < to.bound->channels.size(); ++i)
       if (const int c = to.bound->channels[i]; c >= 0) {
-        to_[c] = (*to.tracks)[i].Sample(to.time);
-        Mark(toMark_, c, l);
+        channels_[c].to = (*to.tracks)[i].Sample(to.time);
+        Mark(&Channel::toMark, c, l);
       }
-  for (const int c : l.keyed) {
-    const TrackProperty p = properties_[c];
-    const Vec4 target = toMark_[c] == stamp_ ? to_[c] : pose_[c];
-    const Vec4 v = fromMark_[c] == stamp_ ? MixPose(p, from_[c], target, fade) : target;
-    l.out[c] = v;
-    pose_[c] = MixPose(p, pose_[c], v, weight);
+  for (const int index : l.keyed) {
+    Channel& c = channels_[index];
+    const Vec4 target = c.toMark == stamp_ ? c.to : c.pose;
+    const Vec4 v = c.fromMark == stamp_ ? MixPose(c.property, c.from, target, fade) : target;
+    l.out[index] = v;
+    c.pose = MixPose(c.property, c.pose, v, weight);
   }
 }
 
@@ -102,8 +97,17 @@ void PoseMixer::Freeze(int layer) {
   l.frozenKeyed = l.keyed;
 }
 
-void PoseMixer::Write(const AnimationBindings& bindings) const {
-  for (std::size_t c = 0; c < pose_.size(); ++c) bindings.Write(c, pose_[c]);
+// A part at rest, or held at the end of a clip, keeps its pose frame after frame; leaving it alone
+// spares touching its transform at all.
+void PoseMixer::Write(const AnimationBindings& bindings) {
+  const bool all = !writtenValid_;
+  writtenValid_ = true;
+  for (std::size_t i = 0; i < channels_.size(); ++i) {
+    Channel& c = channels_[i];
+    if (!all && c.pose == c.written) continue;
+    c.written = c.pose;
+    bindings.Write(i, c.pose);
+  }
 }
 
 }  // namespace engine

@@ -36,25 +36,33 @@ class PoseMixer {
   void Layer(int layer, FadeFrom fromKind, const Sampled& from, const Sampled& to, float fade, float weight);
   // Keeps the layer's last pose to fade from (FadeFrom::Frozen), when a new fade cuts one short.
   void Freeze(int layer);
-  void Write(const AnimationBindings& bindings) const;
+  // Writes the channels whose pose changed since the last write (all of them the first time).
+  void Write(const AnimationBindings& bindings);
 
   // The pose of a channel as blended so far this frame.
-  Vec4 value(std::size_t channel) const { return pose_[channel]; }
+  Vec4 value(std::size_t channel) const { return channels_[channel].pose; }
 
  private:
+  // Everything a frame needs of one channel, side by side, so that a pose touches as little memory
+  // as the channels it has.
+  struct Channel {
+    Vec4 rest{0.f}, pose{0.f}, from{0.f}, to{0.f};
+    Vec4 written{0.f};  // what the channel was last written with
+    std::uint32_t fromMark = 0, toMark = 0, keyedMark = 0;
+    TrackProperty property = TrackProperty::Position;
+  };
   struct LayerPose {
     std::vector<Vec4> out;        // the layer's own values (before its weight) by channel
     std::vector<int> keyed;       // the channels it set last
     std::vector<Vec4> frozen;     // a kept pose to fade from
     std::vector<int> frozenKeyed;
   };
-  void Mark(std::vector<std::uint32_t>& marks, int channel, LayerPose& layer);
+  void Mark(std::uint32_t Channel::*mark, int channel, LayerPose& layer);
 
-  std::vector<TrackProperty> properties_;
-  std::vector<Vec4> rest_, pose_, from_, to_;
-  std::vector<std::uint32_t> fromMark_, toMark_, keyedMark_;
+  std::vector<Channel> channels_;
   std::vector<LayerPose> layers_;
   std::uint32_t stamp_ = 0;
+  bool writtenValid_ = false;
 };
 
 }  // namespace engine

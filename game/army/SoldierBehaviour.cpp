@@ -1,6 +1,7 @@
 #include "game/army/SoldierBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/AnimationController.h"
 #include "engine/assets/ClassRegistry.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float kIdleBelow = 0.1f;    // squared distance to movePos under which the soldier idles
 constexpr float kWaveDelay = 0.3f;    // seconds
 constexpr float kWaveLength = 2.3f;   // seconds before the model turns back
+constexpr float kFacingReached = 0.999999f;  // |cos| of half the angle left: under a fifth of a degree
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void SoldierBehaviour::ResetState() {
     a->SetBool(kVictoryLoopParameter, true);
     a->Play(kIdleState);
   }
+  stateShown_ = false;
   SetState(SoldierState::Idle);
   movePos = transform().position();
   if (engine::Object* model = graphic.get()) model->transform().SetForward(defaultFace);
@@ -108,9 +111,13 @@ void SoldierBehaviour::Wave() {
   Invoke("WaveEnd", kWaveLength, [this] { defaultFace = engine::kForward; });
 }
 
+// The controller hears only of changes: most steps leave a soldier in the state it was in.
 void SoldierBehaviour::SetState(SoldierState state) {
+  if (state == state_ && stateShown_) return;
   state_ = state;
-  if (engine::AnimationController* a = anim.get()) a->SetInteger(kStateParameter, static_cast<int>(state));
+  engine::AnimationController* a = anim.get();
+  stateShown_ = a != nullptr;
+  if (a) a->SetInteger(kStateParameter, static_cast<int>(state));
 }
 
 // With a target the soldier closes in at full speed until 5 units, then slower, and stands to
@@ -144,9 +151,12 @@ void SoldierBehaviour::FixedUpdate() {
   }
   const float dt = runtime().time().deltaTime();
   if (velocity != engine::Vec3(0.f)) transform().SetPosition(at + velocity * moveSpeed * dt);
+  // A model already facing its way is left as it is (most steps of a fight).
   if (engine::Object* model = graphic.get()) {
     engine::Transform& t = model->transform();
-    t.SetLocalRotation(engine::Slerp(t.localRotation(), engine::LookRotation(faceDir, engine::kUp), dt * rotationSpeed));
+    const engine::Quat goal = engine::LookRotation(faceDir, engine::kUp);
+    if (std::abs(glm::dot(t.localRotation(), goal)) < kFacingReached)
+      t.SetLocalRotation(engine::Slerp(t.localRotation(), goal, dt * rotationSpeed));
   }
 }
 

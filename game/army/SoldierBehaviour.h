@@ -90,6 +90,7 @@ class SoldierBehaviour : public engine::Component {
   engine::ScopedConnection hostDeath_;
   engine::ScopedConnection targetDeath_;
   SoldierState state_ = SoldierState::Idle;
+  bool stateShown_ = false;  // the controller's "State" is state_
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);

@@ -24,6 +24,7 @@ void SoldierFlash::Awake() {
     mat->SetColor(kColor, engine::Vec4(1.f));
   }
   mat->SetFloat(kAlpha, 0.f);
+  alpha_ = &mat->floats[kAlpha];
   startCol = mat->GetColor(kColor, engine::Vec4(1.f));
   duration = Flashcurve.length();
   if (engine::Object* model = mesh.get())
@@ -66,7 +67,7 @@ engine::Sequence SoldierFlash::Run(float simulationSpeed) {
   float t = 0.f;
   while (t < duration) {
     t = std::min(t + rt.time().deltaTime() * simulationSpeed, duration);
-    mat->SetFloat(kAlpha, Flashcurve.Evaluate(t));
+    *alpha_ = Flashcurve.Evaluate(t);
     co_await engine::EndOfFrame{};
   }
 }

@@ -56,6 +56,7 @@ class SoldierFlash : public engine::Component {
   void Reset();
 
   std::vector<engine::Ref<engine::MeshRenderer>> renderers_;
+  float* alpha_ = nullptr;  // the material's "_Alpha", written every frame of a flash
   engine::SequenceHandle currentFlash_;
 
  public:
