@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/GameClassList.h"
 #include "game/army/Soldier.h"
 #include "game/army/SoldierBehaviour.h"
+#include "game/army/UnitGrid.h"
 #include "game/items/VectorMath.h"
 
 // A battle frame at scale: N soldiers a side of the game's own templates (four swordsmen to one
@@ -295,5 +297,55 @@ void ArmyBattleFrameBaselinePlainLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(ArmyBattleFrameBaselinePlainLoop)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+// Finding new targets as a battle thins: every soldier of a side (N) asks for the nearest living
+// enemy (N), the grid rebuilt once for them all, beside a plain scan of every enemy for each. The
+// scan grows with N × N; the grid stays near N. Reported per query.
+std::vector<Vec3> Line(int n, float z, engine::Random& random) {
+  std::vector<Vec3> out;
+  for (int i = 0; i < n; ++i)
+    out.push_back({static_cast<float>(i % kPerRow) * 1.5f + random.Range(-0.3f, 0.3f), 0.f,
+                   z + static_cast<float>(i / kPerRow) * 1.5f});
+  return out;
+}
+
+void ArmyNearestEnemyGrid(benchmark::State& state) {
+  engine::Random random(5);
+  const int n = static_cast<int>(state.range(0));
+  const std::vector<Vec3> seekers = Line(n, -3.f, random), foes = Line(n, 3.f, random);
+  game::UnitGrid grid;
+  long found = 0;
+  for (auto _ : state) {
+    grid.Build(foes);
+    for (const Vec3& at : seekers) found += grid.Nearest(at);
+  }
+  benchmark::DoNotOptimize(found);
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(ArmyNearestEnemyGrid)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+void ArmyNearestEnemyBaselinePlainScan(benchmark::State& state) {
+  engine::Random random(5);
+  const int n = static_cast<int>(state.range(0));
+  const std::vector<Vec3> seekers = Line(n, -3.f, random), foes = Line(n, 3.f, random);
+  long found = 0;
+  for (auto _ : state) {
+    for (const Vec3& at : seekers) {
+      int best = 0;
+      float bestSqr = std::numeric_limits<float>::max();
+      for (int i = 0; i < n; ++i) {
+        const float dx = foes[static_cast<std::size_t>(i)].x - at.x, dz = foes[static_cast<std::size_t>(i)].z - at.z;
+        if (const float d = dx * dx + dz * dz; d < bestSqr) {
+          bestSqr = d;
+          best = i;
+        }
+      }
+      found += best;
+    }
+  }
+  benchmark::DoNotOptimize(found);
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(ArmyNearestEnemyBaselinePlainScan)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace armybench

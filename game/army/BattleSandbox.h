@@ -37,6 +37,10 @@ class BattleSandbox : public engine::Component {
   engine::OwnedEvent<BattleSandbox, SoldierTeam> BattleOverEvent;
 
   int Alive(SoldierTeam team) const;
+  // The soldiers of a side, in the order they were lined up (front row first, left to right).
+  const std::vector<engine::Ref<Soldier>>& Soldiers(SoldierTeam team) const {
+    return team == SoldierTeam::Player ? player_.soldiers : enemy_.soldiers;
+  }
   bool Over() const { return over_; }
   SoldierTeam Winner() const { return winner_; }
 

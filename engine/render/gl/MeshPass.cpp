@@ -75,6 +75,8 @@ void MeshPass::Collect(const View& view) {
     item.silhouette = nullptr;
     for (const Ref<Material>& overlay : r->overlays) {
       if (!overlay) continue;
+      // An overlay at no opacity (a flash between flashes) would draw nothing at the cost of a pass.
+      if (overlay->shader == ShaderKind::Overlay && r->Resolve(overlay.get()).Float(kAlpha, 1.f) <= 0.f) continue;
       item.material = overlay.get();
       item.order = order++;
       transparent_.push_back(item);
