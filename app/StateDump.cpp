@@ -71,6 +71,7 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   dump["objects"] = objects;
   dump["inventories"] = game::DumpInventories();
   dump["tools"] = game::DumpTools();
+  dump["animals"] = game::DumpAnimals(scene);
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 
