@@ -72,6 +72,7 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   dump["objects"] = objects;
   dump["inventories"] = game::DumpInventories();
   dump["tools"] = game::DumpTools();
+  dump["animals"] = game::DumpAnimals(scene);
   dump["soldiers"] = game::DumpSoldiers(runtime);
   dump["gear"] = game::DumpGear(runtime);
   DumpPlayer(runtime.persistentScene(), dump);

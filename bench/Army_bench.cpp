@@ -43,7 +43,7 @@ constexpr float kPairGap = 1.2f;       // between a melee pair, world units (wit
 constexpr float kRangedGap = 6.f;      // between a ranged pair (within range)
 constexpr int kRangedEvery = 5;        // one soldier in five shoots
 constexpr int kOutOfReach = 100000000;  // health bonus that no battle wears down
-constexpr float kWarmUp = 4.f;         // seconds before measuring: every pair engaged, pools grown
+constexpr float kWarmUp = 8.f;         // seconds before measuring: every pair engaged, pools grown
 
 struct Battle {
   engine::AssetRegistry assets;

@@ -12,23 +12,19 @@ const std::vector<InterpolatedTransform*>& InterpolatedTransform::Enabled() {
   return EnabledList<InterpolatedTransform>::All();
 }
 
-InterpolatedTransform::~InterpolatedTransform() {
-  EnabledList<InterpolatedTransform>::Remove(listSlot_, &InterpolatedTransform::listSlot_);
-}
-
 void InterpolatedTransform::Snap() {
   previousPosition_ = posed_ ? steppedPosition_ : transform().localPosition();
   previousRotation_ = posed_ ? steppedRotation_ : transform().localRotation();
 }
 
 void InterpolatedTransform::OnEnable() {
-  EnabledList<InterpolatedTransform>::Add(this, listSlot_);
+  listed_.Join(this);
   Snap();
 }
 
 void InterpolatedTransform::OnDisable() {
   Unpose();
-  EnabledList<InterpolatedTransform>::Remove(listSlot_, &InterpolatedTransform::listSlot_);
+  listed_.Leave();
 }
 
 void InterpolatedTransform::FixedUpdate() {

@@ -10,6 +10,7 @@
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 
 namespace engine {
 
@@ -26,8 +27,6 @@ class InterpolatedTransform : public Component {
   // Puts back the stepped pose of every posed one that nothing moved since.
   static void UnposeAll();
   static const std::vector<InterpolatedTransform*>& Enabled();
-
-  ~InterpolatedTransform() override;
 
   // First in every physics step, so the pose it keeps is the one from before the step's movers.
   int ExecutionOrder() const override { return kFirst; }
@@ -50,7 +49,7 @@ class InterpolatedTransform : public Component {
   Vec3 posedPosition_{0.f};
   Quat posedRotation_{1.f, 0.f, 0.f, 0.f};
   bool posed_ = false;
-  int listSlot_ = -1;
+  EnabledList<InterpolatedTransform>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

@@ -11,8 +11,6 @@ namespace engine {
 const std::vector<LineRenderer*>& LineRenderer::Enabled() { return EnabledList<LineRenderer>::All(); }
 
 // Normally gone from the list since its disable; this keeps the list sound whatever happens.
-LineRenderer::~LineRenderer() { EnabledList<LineRenderer>::Remove(listSlot_, &LineRenderer::listSlot_); }
-
 void LineRenderer::SetPositionCount(int count) {
   const Vec3 fill = positions.empty() ? Vec3(0.f) : positions.back();
   positions.resize(static_cast<std::size_t>(std::max(0, count)), fill);
@@ -34,8 +32,8 @@ std::vector<Vec3> LineRenderer::WorldPositions() const {
   return out;
 }
 
-void LineRenderer::OnEnable() { EnabledList<LineRenderer>::Add(this, listSlot_); }
-void LineRenderer::OnDisable() { EnabledList<LineRenderer>::Remove(listSlot_, &LineRenderer::listSlot_); }
+void LineRenderer::OnEnable() { listed_.Join(this); }
+void LineRenderer::OnDisable() { listed_.Leave(); }
 
 void LineRenderer::RegisterClass(ClassRegistry& registry) {
   registry.Register<LineRenderer>("LineRenderer")

@@ -7,6 +7,7 @@
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 
 namespace engine {
 
@@ -33,14 +34,12 @@ class LineRenderer : public Component {
   // The components drawn this frame: enabled, on objects active in the hierarchy.
   static const std::vector<LineRenderer*>& Enabled();
 
-  ~LineRenderer() override;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  int listSlot_ = -1;
+  EnabledList<LineRenderer>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

@@ -14,10 +14,8 @@ namespace engine {
 const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledList<MeshRenderer>::All(); }
 
 // Normally gone from the list since its disable; this keeps the list sound whatever happens.
-MeshRenderer::~MeshRenderer() { EnabledList<MeshRenderer>::Remove(listSlot_, &MeshRenderer::listSlot_); }
-
-void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Add(this, listSlot_); }
-void MeshRenderer::OnDisable() { EnabledList<MeshRenderer>::Remove(listSlot_, &MeshRenderer::listSlot_); }
+void MeshRenderer::OnEnable() { listed_.Join(this); }
+void MeshRenderer::OnDisable() { listed_.Leave(); }
 
 // A capsule keeps round ends whatever its size: its mesh is built for its proportions (in steps,
 // see MeshCache) and scaled to the exact size; every other shape is a unit shape scaled by size.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/ClassRegistryFwd.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
@@ -27,8 +28,6 @@ class MeshRenderer : public Renderer {
   // The components drawn this frame: enabled, on objects active in the hierarchy.
   static const std::vector<MeshRenderer*>& Enabled();
 
-  ~MeshRenderer() override;
-
   MeshKey meshKey() const;
   // Maps the cached mesh into the object's local space (size and centre).
   Mat4 meshToLocalMatrix() const;
@@ -47,7 +46,7 @@ class MeshRenderer : public Renderer {
   std::unique_ptr<Material> MakeStandardMaterial() const override;
 
  private:
-  int listSlot_ = -1;
+  EnabledList<MeshRenderer>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

@@ -8,10 +8,8 @@ namespace engine {
 const std::vector<Outline*>& Outline::Enabled() { return EnabledList<Outline>::All(); }
 
 // Normally gone from the list since its disable; this keeps the list sound whatever happens.
-Outline::~Outline() { EnabledList<Outline>::Remove(listSlot_, &Outline::listSlot_); }
-
-void Outline::OnEnable() { EnabledList<Outline>::Add(this, listSlot_); }
-void Outline::OnDisable() { EnabledList<Outline>::Remove(listSlot_, &Outline::listSlot_); }
+void Outline::OnEnable() { listed_.Join(this); }
+void Outline::OnDisable() { listed_.Leave(); }
 
 void Outline::RegisterClass(ClassRegistry& registry) {
   registry.Register<Outline>("Outline").Fields("color", &Outline::color, "width", &Outline::width, "includeChildren",

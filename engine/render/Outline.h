@@ -7,6 +7,7 @@
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 
 namespace engine {
 
@@ -20,14 +21,12 @@ class Outline : public Component {
   // The components drawn this frame: enabled, on objects active in the hierarchy.
   static const std::vector<Outline*>& Enabled();
 
-  ~Outline() override;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  int listSlot_ = -1;
+  EnabledList<Outline>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

@@ -18,8 +18,6 @@ constexpr float kGravity = 9.81f;  // world units per second squared
 const std::vector<ParticleSystem*>& ParticleSystem::Enabled() { return EnabledList<ParticleSystem>::All(); }
 
 // Normally gone from the list since its disable; this keeps the list sound whatever happens.
-ParticleSystem::~ParticleSystem() { EnabledList<ParticleSystem>::Remove(listSlot_, &ParticleSystem::listSlot_); }
-
 // Child emitters are reached whether or not their objects are active, so that an effect started
 // while a part of it is hidden is consistent when that part shows.
 template <class F>
@@ -165,13 +163,13 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::OnEnable() {
-  EnabledList<ParticleSystem>::Add(this, listSlot_);
+  listed_.Join(this);
   if (playOnAwake) Play(false);
 }
 
 // A system switched off stops and loses its particles, so that a reused effect never shows old ones.
 void ParticleSystem::OnDisable() {
-  EnabledList<ParticleSystem>::Remove(listSlot_, &ParticleSystem::listSlot_);
+  listed_.Leave();
   Stop(false);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/FloatRange.h"
 #include "engine/render/Gradient.h"
 
@@ -96,8 +97,6 @@ class ParticleSystem : public Component {
   // The components drawn this frame: enabled, on objects active in the hierarchy.
   static const std::vector<ParticleSystem*>& Enabled();
 
-  ~ParticleSystem() override;
-
  protected:
   void Update() override;
   void OnEnable() override;
@@ -114,7 +113,7 @@ class ParticleSystem : public Component {
   float cycleTime_ = 0.f;   // seconds into the current cycle
   bool playing_ = false;
   bool emitting_ = false;
-  int listSlot_ = -1;
+  EnabledList<ParticleSystem>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

@@ -20,10 +20,8 @@ const Silhouette* Silhouette::Over(const Object& object) {
 }
 
 // Normally gone from the list since its disable; this keeps the list sound whatever happens.
-Silhouette::~Silhouette() { EnabledList<Silhouette>::Remove(listSlot_, &Silhouette::listSlot_); }
-
-void Silhouette::OnEnable() { EnabledList<Silhouette>::Add(this, listSlot_); }
-void Silhouette::OnDisable() { EnabledList<Silhouette>::Remove(listSlot_, &Silhouette::listSlot_); }
+void Silhouette::OnEnable() { listed_.Join(this); }
+void Silhouette::OnDisable() { listed_.Leave(); }
 
 void Silhouette::RegisterClass(ClassRegistry& registry) {
   registry.Register<Silhouette>("Silhouette").Field("color", &Silhouette::color);

@@ -8,6 +8,7 @@
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 
 namespace engine {
 
@@ -20,14 +21,12 @@ class Silhouette : public Component {
   // The enabled silhouette over this object or one of its parents, or nullptr.
   static const Silhouette* Over(const Object& object);
 
-  ~Silhouette() override;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  int listSlot_ = -1;
+  EnabledList<Silhouette>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

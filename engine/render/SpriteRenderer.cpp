@@ -8,10 +8,8 @@ namespace engine {
 const std::vector<SpriteRenderer*>& SpriteRenderer::Enabled() { return EnabledList<SpriteRenderer>::All(); }
 
 // Normally gone from the list since its disable; this keeps the list sound whatever happens.
-SpriteRenderer::~SpriteRenderer() { EnabledList<SpriteRenderer>::Remove(listSlot_, &SpriteRenderer::listSlot_); }
-
-void SpriteRenderer::OnEnable() { EnabledList<SpriteRenderer>::Add(this, listSlot_); }
-void SpriteRenderer::OnDisable() { EnabledList<SpriteRenderer>::Remove(listSlot_, &SpriteRenderer::listSlot_); }
+void SpriteRenderer::OnEnable() { listed_.Join(this); }
+void SpriteRenderer::OnDisable() { listed_.Leave(); }
 
 std::unique_ptr<Material> SpriteRenderer::MakeStandardMaterial() const {
   auto m = std::make_unique<Material>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/ClassRegistryFwd.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -24,8 +25,6 @@ class SpriteRenderer : public Renderer {
   // The components drawn this frame: enabled, on objects active in the hierarchy.
   static const std::vector<SpriteRenderer*>& Enabled();
 
-  ~SpriteRenderer() override;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -34,7 +33,7 @@ class SpriteRenderer : public Renderer {
   std::unique_ptr<Material> MakeStandardMaterial() const override;
 
  private:
-  int listSlot_ = -1;
+  EnabledList<SpriteRenderer>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

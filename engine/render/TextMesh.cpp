@@ -13,10 +13,8 @@ namespace engine {
 const std::vector<TextMesh*>& TextMesh::Enabled() { return EnabledList<TextMesh>::All(); }
 
 // Normally gone from the list since its disable; this keeps the list sound whatever happens.
-TextMesh::~TextMesh() { EnabledList<TextMesh>::Remove(listSlot_, &TextMesh::listSlot_); }
-
-void TextMesh::OnEnable() { EnabledList<TextMesh>::Add(this, listSlot_); }
-void TextMesh::OnDisable() { EnabledList<TextMesh>::Remove(listSlot_, &TextMesh::listSlot_); }
+void TextMesh::OnEnable() { listed_.Join(this); }
+void TextMesh::OnDisable() { listed_.Leave(); }
 
 // A world height h at distance z covers h / (2 z tan(fov / 2)) of the screen's height.
 std::optional<WorldText> TextMesh::Project(const Camera& camera) const {

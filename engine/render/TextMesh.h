@@ -9,6 +9,7 @@
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/WorldTextSink.h"
 
 namespace engine {
@@ -29,14 +30,12 @@ class TextMesh : public Component {
   // The components drawn this frame: enabled, on objects active in the hierarchy.
   static const std::vector<TextMesh*>& Enabled();
 
-  ~TextMesh() override;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  int listSlot_ = -1;
+  EnabledList<TextMesh>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

@@ -12,8 +12,6 @@ namespace engine {
 const std::vector<TrailRenderer*>& TrailRenderer::Enabled() { return EnabledList<TrailRenderer>::All(); }
 
 // Normally gone from the list since its disable; this keeps the list sound whatever happens.
-TrailRenderer::~TrailRenderer() { EnabledList<TrailRenderer>::Remove(listSlot_, &TrailRenderer::listSlot_); }
-
 void TrailRenderer::Prune(double now) {
   const double oldest = now - static_cast<double>(time);
   const auto firstKept =
@@ -32,10 +30,10 @@ void TrailRenderer::LateUpdate() { Record(transform().position(), runtime().time
 
 void TrailRenderer::OnEnable() {
   Clear();
-  EnabledList<TrailRenderer>::Add(this, listSlot_);
+  listed_.Join(this);
 }
 
-void TrailRenderer::OnDisable() { EnabledList<TrailRenderer>::Remove(listSlot_, &TrailRenderer::listSlot_); }
+void TrailRenderer::OnDisable() { listed_.Leave(); }
 
 void TrailRenderer::RegisterClass(ClassRegistry& registry) {
   registry.Register<TrailRenderer>("TrailRenderer")

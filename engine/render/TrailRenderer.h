@@ -8,6 +8,7 @@
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/EnabledList.h"
 
 namespace engine {
 
@@ -41,8 +42,6 @@ class TrailRenderer : public Component {
   // The components drawn this frame: enabled, on objects active in the hierarchy.
   static const std::vector<TrailRenderer*>& Enabled();
 
-  ~TrailRenderer() override;
-
  protected:
   void LateUpdate() override;
   // A trail switched on starts from where its object is, never streaking from where it was.
@@ -51,7 +50,7 @@ class TrailRenderer : public Component {
 
  private:
   std::vector<TrailPoint> points_;
-  int listSlot_ = -1;
+  EnabledList<TrailRenderer>::Place listed_;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

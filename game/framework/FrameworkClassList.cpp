@@ -8,6 +8,7 @@
 #include "game/framework/GameEventsManager.h"
 #include "game/framework/GameResource.h"
 #include "game/framework/GameResourceManager.h"
+#include "game/framework/GameStartCall.h"
 #include "game/framework/GameStartEvent.h"
 #include "game/framework/LevelLoad.h"
 #include "game/framework/LevelNumber.h"
@@ -35,7 +36,7 @@ namespace game {
 void RegisterFrameworkClasses(engine::ClassRegistry& registry) {
   engine::RegisterClasses<ScriptableBool, ScriptableInt, ScriptableFloat, Scriptable_FootingState, AutoUnloadAsset,
                           ScriptableTransform, ScriptTransformSet, WeightSet, GameEventBase, GameStartEvent,
-                          GameEventsManager, ScriptableEvent, TriggerCall, CollisionCall, GameResource<>, Cash,
+                          GameEventsManager, GameStartCall, ScriptableEvent, TriggerCall, CollisionCall, GameResource<>, Cash,
                           LevelNumber, GameResourceManager, SaveKey, SaveKey_Manual, Setting, PooledBehaviour, Pool,
                           ParticlePool, ParticlePool_animated, SceneBoot, LevelLoad, LoadManager>(registry);
 }

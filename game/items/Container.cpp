@@ -6,14 +6,18 @@
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/framework/ScriptableBool.h"
+#include "game/framework/ScriptableEvent.h"
 #include "game/items/CarrierPack.h"
 #include "game/items/Inventory.h"
 #include "game/items/ItemType.h"
 #include "game/items/PickupItem_Item.h"
 #include "game/player/CharacterMotor.h"
 #include "game/player/InputProvider.h"
+#include "game/world/Animal.h"
 
 namespace game {
 
@@ -34,6 +38,11 @@ void Container::Start() {
   if (const CharacterMotor* motor = object().GetComponent<CharacterMotor>()) anim = motor->anim;
   if (InputProvider* provider = inputprovider.get())
     touch_ = provider->OnTouch([this](bool touching) { DepleteEvent.Invoke(!touching); });
+}
+
+// Developer shortcut: T puts the held animal down.
+void Container::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::T)) DropAnimal();
 }
 
 // Only collectable pickups are found: a pickup's trigger is switched off while it is in the air and
@@ -75,10 +84,58 @@ engine::Sequence Container::Pull(engine::Ref<PickupItem_Item> item) {
   ItemPickEvent.Invoke(type);
 }
 
+ItemType* Container::animalType() const {
+  const Animal* animal = currentAnimal.get();
+  return animal ? animal->Type.get() : nullptr;
+}
+
+bool Container::PickAnimal(Animal& animal) {
+  if (HasAnimal()) return false;
+  if (animalDrop) drop_ = animalDrop->Event.Add([this] { DropAnimal(); });
+  SetHolding(true);
+  engine::Object* holder = animalHoldPoint ? animalHoldPoint.get() : &object();
+  animal.object().SetParent(holder, true);
+  currentAnimal = &animal;
+  return true;
+}
+
+Animal* Container::RemoveAnimal() {
+  drop_.Disconnect();
+  SetHolding(false);
+  Animal* animal = currentAnimal.get();
+  currentAnimal.Reset();
+  return animal;
+}
+
+void Container::DropAnimal() {
+  Animal* animal = currentAnimal.get();
+  if (!animal) return;
+  const engine::Transform& holder = animalHoldPoint ? animalHoldPoint->transform() : transform();
+  animal->DropedDown(transform().position() - kDropDistance * holder.right());
+  RemoveAnimal();
+}
+
+void Container::SetHolding(bool holding) {
+  if (anim) anim->SetBool(kHoldingParameter, holding);
+  if (animalHold) animalHold->SetValue(holding);
+}
+
+// A carrier that goes with its animal in hand (its scene unloading) clears the shared flag for the
+// next scene without calling anyone: its listeners are going too.
+void Container::OnDestroy() {
+  if (!HasAnimal()) return;
+  drop_.Disconnect();
+  if (animalHold) animalHold->ForceValue(false);
+  currentAnimal.Reset();
+}
+
 void Container::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<Container>("Container")
       .Fields("Inventory", &Container::Inventory, "inputprovider", &Container::inputprovider, "pickDuration",
-              &Container::pickDuration, "pack", &Container::pack, "pullRadius", &Container::pullRadius);
+              &Container::pickDuration, "pack", &Container::pack, "pullRadius", &Container::pullRadius,
+              "animalHoldPoint", &Container::animalHoldPoint, "animalHold", &Container::animalHold, "animalDrop",
+              &Container::animalDrop)
+      .Operation("DropAnimal", &Container::DropAnimal);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// The player's carrier: owns the carried Inventory, pulls collected pickups in and tells stations
-// whether the player lets them drain it. Pickups and zones find it through colliders tagged
-// "Catcher" on its object or its children.
+// The player's carrier: owns the carried Inventory, pulls collected pickups in, holds one caught
+// animal at a time and tells stations whether the player lets them drain it. Pickups and zones find
+// it through colliders tagged "Catcher" on its object or its children.
 
 #include <vector>
 
@@ -20,11 +20,14 @@ class Collider;
 
 namespace game {
 
+class Animal;
 class CarrierPack;
 class InputProvider;
 class Inventory;
 class ItemType;
 class PickupItem_Item;
+class ScriptableBool;
+class ScriptableEvent;
 
 class Container : public engine::Component {
  public:
@@ -47,6 +50,14 @@ class Container : public engine::Component {
   // True when stations may drain the carrier (the finger left the screen), false when it touches again.
   engine::OwnedEvent<Container, bool> DepleteEvent;
 
+  // The animal slot.
+  static constexpr const char* kHoldingParameter = "IsHolding";  // the character's holding pose
+  static constexpr float kDropDistance = 3.f;   // units to the hold point's left where an animal is put down
+  engine::Ref<engine::Object> animalHoldPoint;  // where a caught animal is held; the carrier itself when empty
+  engine::Ref<ScriptableBool> animalHold;       // true while an animal is held
+  engine::Ref<ScriptableEvent> animalDrop;      // raising it puts the held animal down
+  engine::Ref<Animal> currentAnimal;            // the held animal, or empty
+
   // Where item flights leaving the carrier start: 1.2 units above it.
   engine::Vec3 BasePos() const;
   bool HasStoreSpace() const;
@@ -55,14 +66,28 @@ class Container : public engine::Component {
   // taken) when the inventory has no free space or the pickup has no type.
   virtual bool PickItem(PickupItem_Item& item);
 
+  // The held animal's item type, or nullptr.
+  ItemType* animalType() const;
+  bool HasAnimal() const { return static_cast<bool>(currentAnimal); }
+  // Holds the animal at the hold point (keeping where it is in the world); false when one is held already.
+  bool PickAnimal(Animal& animal);
+  // Gives up the held animal without moving it (a pot takes it); nullptr when none was held.
+  Animal* RemoveAnimal();
+  // Puts the held animal down kDropDistance units to the hold point's left; nothing when none is held.
+  void DropAnimal();
+
  protected:
   void Start() override;
+  void Update() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
 
  private:
   engine::Sequence Pull(engine::Ref<PickupItem_Item> item);
+  void SetHolding(bool holding);
 
   engine::ScopedConnection touch_;
+  engine::ScopedConnection drop_;          // to animalDrop while an animal is held
   std::vector<engine::Collider*> nearby_;  // kept between steps so the search allocates nothing
 
  public:

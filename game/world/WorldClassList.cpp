@@ -1,9 +1,12 @@
 #include "game/world/WorldClassList.h"
 
 #include "engine/assets/ClassRegistry.h"
+#include "game/world/Animal.h"
+#include "game/world/AnimalSpawner.h"
 #include "game/world/Building.h"
 #include "game/world/Cage.h"
 #include "game/world/CapturedItem.h"
+#include "game/world/DevLevelUp.h"
 #include "game/world/DevReleaseCaptured.h"
 #include "game/world/Minable.h"
 #include "game/world/NPC.h"
@@ -16,7 +19,7 @@ namespace game {
 
 void RegisterWorldClasses(engine::ClassRegistry& registry) {
   engine::RegisterClasses<Minable, WorldImage, CapturedItem, ToolUnlock, Cage, NPC, Building, RepairSite,
-                          DevReleaseCaptured, WorldAnchor>(registry);
+                          DevReleaseCaptured, WorldAnchor, Animal, AnimalSpawner, DevLevelUp>(registry);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,12 +198,12 @@ TEST_F(CharacterModelTest, EachPoseReadsAsItsState) {
          EXPECT_GT(Where(model, "Body/ArmR/HandR").z, 0.35f);
          EXPECT_LT(Where(model, "Body/ArmR/HandR").y, 1.2f);
        }},
-      {"holding: both hands out in front",
+      {"holding: both hands raised beside the head, under the animal held over it",
        [](auto& a) { a.SetBool("Mine", false); a.SetBool("IsHolding", true); }, 0.5f,
        [&] {
          for (const char* hand : {"Body/ArmL/HandL", "Body/ArmR/HandR"}) {
-           EXPECT_GT(Where(model, hand).z, 0.35f) << hand;
-           EXPECT_NEAR(Where(model, hand).y, 1.f, 0.1f) << hand << ": at the chest";
+           EXPECT_GT(Where(model, hand).y, Where(model, "Body/Head").y + 0.15f) << hand;
+           EXPECT_LT(std::abs(Where(model, hand).x), 0.45f) << hand << ": close to the head";
          }
        }},
   };
