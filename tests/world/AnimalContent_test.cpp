@@ -38,9 +38,10 @@ constexpr float kFenceRadius = 3.f;  // the pen's fence, around its spawner
 class AnimalContentTest : public testsupport::ItemsFixture {
  protected:
   AnimalContentTest() {
+    // The forge's template names the army's gear and soldiers.
     testsupport::CopyContentParts(
-        dir, {"anim", "audio", "framework", "items", "Materials", "player", "templates/feedback", "templates/items",
-              "templates/player", "templates/world"});
+        dir, {"anim", "audio", "framework", "items", "Materials", "player", "army", "SoldierData", "GearData",
+              "templates/army", "templates/feedback", "templates/items", "templates/player", "templates/world"});
     content = engine::Content::Load(dir, runtime, assets);
     level = assets.Find<game::ScriptableInt>("framework/PlayerLevel");
     level->Load();
