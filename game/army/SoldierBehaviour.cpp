@@ -35,6 +35,7 @@ void SoldierBehaviour::Initiate() {
 
 void SoldierBehaviour::setFaceDir(engine::Quat rotation) {
   engine::Object* model = graphic.get();
+  faced_ = false;
   if (!model) return;
   model->transform().SetLocalRotation(rotation);
   defaultFace = model->transform().forward();
@@ -57,6 +58,7 @@ void SoldierBehaviour::ResetState() {
   movePos = transform().position();
   if (engine::Object* model = graphic.get()) model->transform().SetForward(defaultFace);
   faceDir = defaultFace;
+  faced_ = false;
 }
 
 void SoldierBehaviour::SetTargetPos(engine::Vec3 pos, float FollowSpeed) {
@@ -152,11 +154,13 @@ void SoldierBehaviour::FixedUpdate() {
   const float dt = runtime().time().deltaTime();
   if (velocity != engine::Vec3(0.f)) transform().SetPosition(at + velocity * moveSpeed * dt);
   // A model already facing its way is left as it is (most steps of a fight).
+  if (faced_ && faceDir == facedDir_) return;
   if (engine::Object* model = graphic.get()) {
     engine::Transform& t = model->transform();
     const engine::Quat goal = engine::LookRotation(faceDir, engine::kUp);
-    if (std::abs(glm::dot(t.localRotation(), goal)) < kFacingReached)
-      t.SetLocalRotation(engine::Slerp(t.localRotation(), goal, dt * rotationSpeed));
+    faced_ = std::abs(glm::dot(t.localRotation(), goal)) >= kFacingReached;
+    facedDir_ = faceDir;
+    if (!faced_) t.SetLocalRotation(engine::Slerp(t.localRotation(), goal, dt * rotationSpeed));
   }
 }
 

@@ -91,6 +91,8 @@ class SoldierBehaviour : public engine::Component {
   engine::ScopedConnection targetDeath_;
   SoldierState state_ = SoldierState::Idle;
   bool stateShown_ = false;  // the controller's "State" is state_
+  bool faced_ = false;        // the model faces facedDir_
+  engine::Vec3 facedDir_{0.f};
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);
