@@ -6,7 +6,8 @@
 #    Goal: under 0.05 s.
 #  * window: harvest-legion --scene 2 --frames 1, the first world opened straight, so that its first
 #    frame shows the world, against a minimal SDL2 + OpenGL program that opens a window of the same
-#    size, clears it and shows it once. Goal: within 2x.
+#    size, clears it and shows it once. Goal: within 2x. Beside it, the same program as the least a
+#    lit world's first frame needs: the window the game asks for (multisampled) and one lit mesh.
 #
 # Without a display the window runs go through xvfb-run (Mesa's software OpenGL).
 set -euo pipefail
@@ -41,9 +42,12 @@ printf 'headless start to first frame   %s s   (goal: under 0.05 s)\n' "$headles
 if [[ -n "${DISPLAY:-}" ]]; then
   window=$(median "$game" --scene 2 --frames 1 --width 540 --height 960 --save-dir "$save")
   minimal=$(median "$floor" 540 960)
+  lit=$(median "$floor" 540 960 lit)
   printf 'window start to first world frame   %s s\n' "$window"
   printf 'minimal SDL2 + OpenGL first frame   %s s\n' "$minimal"
   awk -v w="$window" -v m="$minimal" 'BEGIN {printf "ratio   %.2fx   (goal: within 2x)\n", w / m}'
+  printf 'minimal first frame of a lit mesh in the game'"'"'s window   %s s\n' "$lit"
+  awk -v w="$window" -v m="$lit" 'BEGIN {printf "ratio to it   %.2fx\n", w / m}'
 else
   echo "no display and no xvfb-run: window start not measured"
 fi
