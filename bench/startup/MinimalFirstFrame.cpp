@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <initializer_list>
 
 namespace {
@@ -123,6 +124,11 @@ int main(int argc, char** argv) {
   if (lit) DrawLitBox();
   SDL_GL_SwapWindow(window);
   glFinish();
+  // When the frame was shown (wall clock, ns), for the start-up script; the game's log line after
+  // its first frame is the game's mark.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::printf("first frame shown at %lld%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
