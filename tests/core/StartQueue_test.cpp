@@ -24,8 +24,8 @@ using testsupport::Recorder;
 
 struct Case {
   const char* name;
-  // Makes the waiting component "gone" go, from outside a frame or from first's Start.
-  std::function<void(Runtime&, Object& gone, Recorder& first, std::unique_ptr<Scene>& elsewhere)> send;
+  // Makes the waiting component's object "gone" go, from outside a frame or from first's Start.
+  std::function<void(Runtime&, Object& gone, Recorder& first)> send;
 };
 
 class StartQueueTest : public ::testing::TestWithParam<Case> {};
@@ -33,39 +33,69 @@ class StartQueueTest : public ::testing::TestWithParam<Case> {};
 TEST_P(StartQueueTest, AComponentThatGoesBeforeItsStartNeverStartsAndTheOthersStillDo) {
   CallLog log;
   Runtime runtime;
-  std::unique_ptr<Scene> elsewhere = runtime.NewScene("Elsewhere", -1);
   Recorder& first = runtime.CreateObject("first").AddComponent<Recorder>(log, "first");
   Object& gone = runtime.CreateObject("gone");
   gone.AddComponent<Recorder>(log, "gone");
   runtime.CreateObject("last").AddComponent<Recorder>(log, "last");
 
-  GetParam().send(runtime, gone, first, elsewhere);
+  GetParam().send(runtime, gone, first);
   runtime.Tick(Time::kFixedDeltaTime);
   EXPECT_THAT(Calls(log, "Start"), ElementsAre("first", "last"));
   runtime.Tick(Time::kFixedDeltaTime);
   EXPECT_THAT(Calls(log, "Start"), ElementsAre("first", "last")) << "each starts once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, StartQueueTest,
-    ::testing::Values(Case{"DestroyedAtOnceBeforeTheFrame", [](Runtime& rt, Object& gone, Recorder&,
-                                                               std::unique_ptr<Scene>&) { rt.DestroyImmediate(gone); }},
-                      Case{"DestroyedAtOnceByAnEarlierStart",
-                           [](Runtime& rt, Object& gone, Recorder& first, std::unique_ptr<Scene>&) {
-                             first.onStart = [&rt, &gone](Recorder&) { rt.DestroyImmediate(gone); };
-                           }},
-                      Case{"SwitchedOffAndOnThenDestroyedAtOnce",
-                           [](Runtime& rt, Object& gone, Recorder&, std::unique_ptr<Scene>&) {
-                             gone.SetActive(false);
-                             gone.SetActive(true);
-                             rt.DestroyImmediate(gone);
-                           }},
-                      Case{"MovedIntoASceneThatIsDroppedBeforeTheFrame",
-                           [](Runtime&, Object& gone, Recorder&, std::unique_ptr<Scene>& elsewhere) {
-                             gone.SetParent(&elsewhere->CreateObject("anchor"));
-                             elsewhere.reset();
-                           }}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+void DestroyFromFirstStart(Runtime& rt, Object& gone, Recorder& first) {
+  first.onStart = [&rt, &gone](Recorder&) { rt.DestroyImmediate(gone); };
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StartQueueTest,
+                         ::testing::Values(Case{"DestroyedAtOnceBeforeTheFrame",
+                                                [](Runtime& rt, Object& gone, Recorder&) {
+                                                  rt.DestroyImmediate(gone);
+                                                }},
+                                           Case{"DestroyedAtOnceByAnEarlierStart", DestroyFromFirstStart},
+                                           Case{"SwitchedOffAndOnThenDestroyedAtOnce",
+                                                [](Runtime& rt, Object& gone, Recorder&) {
+                                                  gone.SetActive(false);
+                                                  gone.SetActive(true);
+                                                  rt.DestroyImmediate(gone);
+                                                }},
+                                           Case{"SwitchedOffAndOnThenDestroyedByAnEarlierStart",
+                                                [](Runtime& rt, Object& gone, Recorder& first) {
+                                                  gone.SetActive(false);
+                                                  gone.SetActive(true);
+                                                  DestroyFromFirstStart(rt, gone, first);
+                                                }}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Has only a Start, so that no frame list holds it: the start queue is all that knows of it.
+class StartOnly : public Component {
+ public:
+  explicit StartOnly(CallLog& log) : log_(&log) {}
+
+ protected:
+  void Start() override { log_->push_back("StartOnly.Start"); }
+
+ private:
+  CallLog* log_;
+};
+
+// An object moved into a scene that is not live leaves with that scene, without a teardown.
+TEST(StartQueue, AWaitingComponentMovedIntoASceneThatIsDroppedNeverStarts) {
+  CallLog log;
+  Runtime runtime;
+  std::unique_ptr<Scene> elsewhere = runtime.NewScene("Elsewhere", -1);
+  Object& o = runtime.CreateObject("o");
+  StartOnly& waiting = o.AddComponent<StartOnly>(log);
+  waiting.SetEnabled(false);
+  runtime.Tick(Time::kFixedDeltaTime);
+  waiting.SetEnabled(true);
+  o.SetParent(&elsewhere->CreateObject("anchor"));
+  elsewhere.reset();
+  runtime.Tick(Time::kFixedDeltaTime);
+  EXPECT_THAT(log, IsEmpty());
+}
 
 // A scene that outlives its runtime takes its waiting components with it later without asking the
 // runtime, which has gone.
@@ -76,11 +106,11 @@ TEST(StartQueue, AWaitingComponentInASceneThatOutlivesTheRuntimeGoesQuietly) {
     Runtime runtime;
     kept = runtime.NewScene("Kept", -1);
     Object& o = runtime.CreateObject("o");
-    o.AddComponent<Recorder>(log, "r");
+    o.AddComponent<StartOnly>(log);
     o.SetParent(&kept->CreateObject("anchor"));
   }
   kept.reset();
-  EXPECT_THAT(Calls(log, "Start"), IsEmpty());
+  EXPECT_THAT(log, IsEmpty());
 }
 
 }  // namespace
