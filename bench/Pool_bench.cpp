@@ -15,7 +15,7 @@
 // A pickup's life as the game sees it: taken from its pool, then switched off, in steady state.
 // A frame runs every kPerFrame spawns, so the pool's tidying is paid for as well. Beside it: the
 // same turnover as a plain queue of pointers (the floor), and as a copy made and destroyed every
-// time (what the pool saves the game from).
+// time (what the pool saves the game from), and as the least the lifecycle asks for.
 
 namespace {
 
@@ -65,6 +65,111 @@ void PoolBaselineDequeOfPointers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(PoolBaselineDequeOfPointers);
+
+// The least any take and return must do under the component lifecycle, with no engine around it
+// (no scenes, no batches, no live sets, no timed work, nothing defended): a weak reference per
+// available copy, the object's flags, a virtual enable and disable, a start entry for a copy that
+// has not started, and a start pass each frame. What the pool costs above this is the engine's.
+namespace least {
+struct Life {
+  bool alive = true;
+  unsigned holders = 1;
+};
+struct Part;
+struct Pool;
+struct Thing {
+  bool activeSelf = false, activeInHierarchy = false;
+  Life* life = nullptr;
+  std::vector<Part*> parts;
+};
+struct Part {
+  virtual ~Part() = default;
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  Thing* thing = nullptr;
+  Life* life = nullptr;
+  bool enabled = true, started = false, startQueued = false, activeAndEnabled = false;
+};
+struct WeakPart {
+  Part* part;
+  Life* life;
+};
+struct Pool {
+  std::deque<WeakPart> available;
+  std::vector<Part*> startQueue;
+};
+struct Pooled final : Part {
+  Pool* pool = nullptr;
+  void OnDisable() override {
+    ++life->holders;
+    pool->available.push_back({this, life});
+  }
+};
+void Switch(Thing& thing, bool on, Pool& pool) {
+  if (thing.activeSelf == on) return;
+  thing.activeSelf = thing.activeInHierarchy = on;
+  if (!thing.life->alive) return;
+  for (Part* part : thing.parts) {
+    const bool want = on && part->enabled;
+    if (want == part->activeAndEnabled) continue;
+    part->activeAndEnabled = want;
+    if (!want) {
+      part->OnDisable();
+      continue;
+    }
+    if (!part->started && !part->startQueued) {
+      part->startQueued = true;
+      pool.startQueue.push_back(part);
+    }
+    part->OnEnable();
+  }
+}
+Pooled* Take(Pool& pool) {
+  while (!pool.available.empty()) {
+    const WeakPart weak = pool.available.front();
+    pool.available.pop_front();
+    --weak.life->holders;
+    if (weak.life->alive) return static_cast<Pooled*>(weak.part);
+  }
+  return nullptr;
+}
+void RunStarts(Pool& pool) {
+  for (Part* part : pool.startQueue) {
+    part->startQueued = false;
+    if (part->activeAndEnabled && !part->started) part->started = true;
+  }
+  pool.startQueue.clear();
+}
+}  // namespace least
+
+void PoolBaselineLeastLifecycle(benchmark::State& state) {
+  least::Pool pool;
+  std::vector<least::Life> lives(2 * kPerFrame);
+  std::vector<std::unique_ptr<least::Thing>> things;
+  std::vector<std::unique_ptr<least::Pooled>> parts;
+  for (int i = 0; i < kPerFrame; ++i) {
+    things.push_back(std::make_unique<least::Thing>());
+    parts.push_back(std::make_unique<least::Pooled>());
+    least::Thing& thing = *things.back();
+    least::Pooled& part = *parts.back();
+    thing.life = &lives[2 * i];
+    thing.parts.push_back(&part);
+    part.thing = &thing;
+    part.life = &lives[2 * i + 1];
+    part.pool = &pool;
+    pool.available.push_back({&part, part.life});
+  }
+  int spawned = 0;
+  for (auto _ : state) {
+    least::Pooled* copy = least::Take(pool);
+    least::Switch(*copy->thing, true, pool);
+    benchmark::DoNotOptimize(copy);
+    least::Switch(*copy->thing, false, pool);
+    if (++spawned % kPerFrame == 0) least::RunStarts(pool);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PoolBaselineLeastLifecycle);
 
 void PoolBaselineCopyAndDestroy(benchmark::State& state) {
   World world;

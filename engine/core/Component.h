@@ -136,6 +136,8 @@ class Component : public Trackable {
   bool destroyed_ = false;
   std::vector<std::uint32_t> sequenceSlots_;
   std::uint32_t delayedCalls_ = 0;
+  std::uint32_t startRound_ = 0;  // while startQueued_: the runtime's round and place of its entry
+  std::uint32_t startSlot_ = 0;
 };
 
 inline const ComponentType& ComponentType::Of(const Component& component) {

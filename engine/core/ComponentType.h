@@ -73,6 +73,12 @@ template <class T>
 T* ComponentCast(Component* component) {
   return component ? ComponentType::Of(*component).Cast<T>(component) : nullptr;
 }
+// Already a T: nothing to look up.
+template <class T, class U>
+  requires std::is_base_of_v<T, U>
+T* ComponentCast(U* component) {
+  return component;
+}
 
 template <class T>
 std::ptrdiff_t ComponentType::OffsetTo(Component* component) const {

@@ -12,7 +12,12 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 
 Object::~Object() {
   MarkDead();
-  for (auto& c : components_) c->destroyed_ = true;
+  for (auto& c : components_) {
+    // Only an object moved into a scene that is not live goes without its teardown; its waiting
+    // components must not stay in the start queue.
+    if (c->startQueued_) scene_->runtime().ForgetStart(*c);
+    c->destroyed_ = true;
+  }
 }
 
 Runtime& Object::runtime() const { return scene_->runtime(); }
@@ -26,27 +31,26 @@ void Object::UpdateHierarchyFlags(std::vector<Object*>& changed) {
   for (Object* c : children_) c->UpdateHierarchyFlags(changed);
 }
 
+// A leaf (a pickup, a particle) changes alone: no list to gather.
+void Object::ChangeActive(bool active) {
+  activeSelf_ = active;
+  if (!children_.empty()) return ChangeActiveInTree();
+  const bool now = active && (parent_ ? parent_->activeInHierarchy_ : true);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  runtime().OnLeafChanged(*this);
+}
+
 // Every flag of the subtree is set before any enable or disable runs, so that callbacks see a
 // consistent hierarchy; the callbacks then run parents first over a snapshot of what changed.
-void Object::SetActive(bool active) {
-  if (activeSelf_ == active) return;
-  activeSelf_ = active;
-  if (children_.empty()) {
-    // A leaf (a pickup, a particle) changes alone: no list to gather.
-    const bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
-    if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
-    Object* self = this;
-    runtime().OnHierarchyChanged({&self, 1});
-    return;
-  }
+// Out of line, so that switching a leaf sets up none of this.
+[[gnu::noinline]] void Object::ChangeActiveInTree() {
   Runtime::ScratchObjects changed(runtime());
   UpdateHierarchyFlags(*changed.list);
   if (!changed.list->empty()) runtime().OnHierarchyChanged(*changed.list);
 }
 
-void Object::SetParent(Object* parent, bool keepWorld) {
-  if (parent == parent_) return;
+void Object::Reparent(Object* parent, bool keepWorld) {
   if (parent && (parent == this || parent->IsChildOf(*this)))
     throw std::logic_error("cannot make " + name_ + " a child of its own descendant " + parent->name_);
   const Vec3 worldPos = transform_.position();

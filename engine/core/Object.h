@@ -41,13 +41,17 @@ class Object : public Trackable {
   // The object's own flag, and whether it and all its parents are active.
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
-  void SetActive(bool active);
+  void SetActive(bool active) {
+    if (active != activeSelf_) ChangeActive(active);
+  }
 
   Object* parent() const { return parent_; }
   const std::vector<Object*>& children() const { return children_; }
   Object* Child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
   // Reparents; with keepWorld the world pose stays, otherwise the local values do. nullptr: the root.
-  void SetParent(Object* parent, bool keepWorld = true);
+  void SetParent(Object* parent, bool keepWorld = true) {
+    if (parent != parent_) Reparent(parent, keepWorld);
+  }
   // Index among the parent's children (or the scene's roots).
   std::size_t SiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
@@ -166,6 +170,9 @@ class Object : public Trackable {
   }
   // Forgets the remembered answers; called whenever a component comes, goes or is queued to go.
   void ComponentsChanged() const { lookups_ = {}; }
+  void ChangeActive(bool active);
+  void ChangeActiveInTree();
+  void Reparent(Object* parent, bool keepWorld);
   void UpdateHierarchyFlags(std::vector<Object*>& changed);
   void Expire() { MarkDead(); }
 

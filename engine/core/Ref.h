@@ -83,8 +83,8 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) { Reset(target); }
-  Ref(T& target) { Reset(&target); }
+  Ref(T* target) : ptr_(target), token_(TokenOf(target)) {}
+  Ref(T& target) : Ref(&target) {}
   template <class U>
   Ref(const Ref<U>& other) { Reset(other.get()); }
 
@@ -109,6 +109,9 @@ class Ref {
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
  private:
+  static LifeHandle TokenOf(T* target) {
+    return target ? static_cast<const Trackable*>(target)->lifeToken() : LifeHandle();
+  }
   T* ptr_ = nullptr;
   LifeHandle token_;
 };

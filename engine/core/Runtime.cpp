@@ -36,6 +36,10 @@ Runtime::~Runtime() {
   roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
   Teardown(roots);
   graveyard_.clear();
+  // What still waits for its Start lives in a scene that outlives the runtime: it waits no more.
+  for (auto* list : {&startQueue_, &startWork_})
+    for (Component* c : *list)
+      if (c) c->startQueued_ = false;
   active_.reset();
   persistent_.reset();
   for (LiveSetBase* set : liveSets_) set->RuntimeGone();
@@ -88,59 +92,100 @@ void Runtime::EndBatch() {
 
 void Runtime::OnAttached(Component& c) { Sync(c); }
 
+[[gnu::noinline]] void Runtime::Awaken(Component& c) {
+  c.awoken_ = true;
+  c.order_ = c.ExecutionOrder();
+  c.serial_ = nextSerial_++;
+  newLive_.push_back(&c);
+  ++liveCount_;
+  c.Awake();
+}
+
+inline void Runtime::Enable(Component& c) {
+  c.activeAndEnabled_ = true;
+  if (!liveSets_.empty()) TellLiveSets(c, true);
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    c.startRound_ = startRound_;
+    c.startSlot_ = static_cast<std::uint32_t>(startQueue_.size());
+    startQueue_.push_back(&c);
+  }
+  c.OnEnable();
+}
+
+inline void Runtime::Disable(Component& c) {
+  c.activeAndEnabled_ = false;
+  if (!liveSets_.empty()) TellLiveSets(c, false);
+  c.OnDisable();
+}
+
+[[gnu::noinline]] void Runtime::StopTimedWork(Component& c) {
+  if (!c.sequenceSlots_.empty()) c.StopAllSequences();
+  if (c.delayedCalls_ != 0) c.CancelInvoke();
+}
+
+// Sync of a component that is not destroyed, of an object o in a live scene, with no batch open.
+inline void Runtime::SyncLive(Component& c, const Object& o) {
+  if (o.activeInHierarchy_ && !c.awoken_) [[unlikely]] {
+    Awaken(c);
+    if (c.destroyed_) return;
+  }
+  const bool want = o.activeInHierarchy_ && c.enabled_ && c.awoken_;
+  if (want != c.activeAndEnabled_) {
+    if (want)
+      Enable(c);
+    else
+      Disable(c);
+  }
+  if (!o.activeInHierarchy_ && !c.destroyed_ && (!c.sequenceSlots_.empty() || c.delayedCalls_ != 0)) [[unlikely]]
+    StopTimedWork(c);
+}
+
+// Brings one component in line with its object's state: creation, enable or disable, start queue,
+// and the end of its sequences when the object is inactive. Safe to call again at any time. The
+// common case (an awoken component switched on or off) stays inline; the rest is out of line.
+inline void Runtime::SyncNow(Component& c) {
+  if (c.destroyed_) return;
+  const Object& o = *c.object_;
+  if (!o.scene_->live_) return;
+  if (batchDepth_ > 0) [[unlikely]] {
+    batch_.emplace_back(&c);
+    return;
+  }
+  SyncLive(c, o);
+}
+
+// A destroyed component reads as destroyed_ for as long as its memory is held, so that flag is
+// the only check a component needs here. A batch opened by a callback closes before the callback
+// returns, so whether one is open is the same for the whole walk. Components join the end of an
+// object's list during a frame, so the walk reaches the ones the object had when it began.
+inline void Runtime::SyncComponentsOf(Object& o) {
+  if (!o.IsAlive()) return;
+  if (batchDepth_ > 0) [[unlikely]] {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) SyncNow(*o.components_[i]);
+    return;
+  }
+  for (std::size_t i = 0, n = o.components_.size(); i < n && i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (!c.destroyed_ && o.scene_->live_) SyncLive(c, o);
+  }
+}
+
 // The callbacks may destroy any of these objects or add components to them. Destroyed ones keep
 // their memory while the hold lasts and are skipped; components only ever join the end of an
 // object's list during a frame, so each object's calls reach the components it had when its turn
 // came.
 void Runtime::OnHierarchyChanged(std::span<Object* const> changed) {
   GarbageHold hold(*this);
-  for (Object* o : changed) {
-    if (!o->IsAlive()) continue;
-    for (std::size_t i = 0, n = o->components_.size(); i < n && i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      if (c.IsAlive()) Sync(c);
-    }
-  }
+  for (Object* o : changed) SyncComponentsOf(*o);
 }
 
-// Brings one component in line with its object's state: creation, enable or disable, start queue,
-// and the end of its sequences when the object is inactive. Safe to call again at any time.
-void Runtime::Sync(Component& c) {
-  if (c.destroyed_) return;
-  Object& o = *c.object_;
-  if (!o.scene_->live_) return;
-  if (batchDepth_ > 0) {
-    batch_.emplace_back(&c);
-    return;
-  }
-  if (o.activeInHierarchy_ && !c.awoken_) {
-    c.awoken_ = true;
-    c.order_ = c.ExecutionOrder();
-    c.serial_ = nextSerial_++;
-    newLive_.push_back(&c);
-    ++liveCount_;
-    c.Awake();
-    if (c.destroyed_) return;
-  }
-  const bool want = o.activeInHierarchy_ && c.enabled_ && c.awoken_;
-  if (want && !c.activeAndEnabled_) {
-    c.activeAndEnabled_ = true;
-    if (!liveSets_.empty()) TellLiveSets(c, true);
-    if (!c.started_ && !c.startQueued_) {
-      c.startQueued_ = true;
-      startQueue_.emplace_back(&c);
-    }
-    c.OnEnable();
-  } else if (!want && c.activeAndEnabled_) {
-    c.activeAndEnabled_ = false;
-    if (!liveSets_.empty()) TellLiveSets(c, false);
-    c.OnDisable();
-  }
-  if (!c.object_->activeInHierarchy_ && !c.destroyed_) {
-    if (!c.sequenceSlots_.empty()) c.StopAllSequences();
-    if (c.delayedCalls_ != 0) c.CancelInvoke();
-  }
+void Runtime::OnLeafChanged(Object& object) {
+  GarbageHold hold(*this);
+  SyncComponentsOf(object);
 }
+
+void Runtime::Sync(Component& c) { SyncNow(c); }
 
 void Runtime::Destroy(Object& object) {
   if (object.destroyQueued_) return;
@@ -200,14 +245,10 @@ void Runtime::Teardown(std::vector<Object*> roots) {
 // The two halves of destroying a component: its disable, then (once everything that goes with it
 // is disabled) the end of its sequences and delayed calls, its destroy call and its references.
 void Runtime::DisableForDestruction(Component& c) {
-  if (c.activeAndEnabled_) {
-    c.activeAndEnabled_ = false;
-    if (!liveSets_.empty()) TellLiveSets(c, false);
-    c.OnDisable();
-  }
+  if (c.activeAndEnabled_) Disable(c);
 }
 
-void Runtime::TellLiveSets(Component& c, bool enabled) {
+[[gnu::noinline]] void Runtime::TellLiveSets(Component& c, bool enabled) {
   for (LiveSetBase* set : liveSets_) {
     if (enabled) set->Enabled(c);
     else set->Disabled(c);
@@ -215,6 +256,7 @@ void Runtime::TellLiveSets(Component& c, bool enabled) {
 }
 
 void Runtime::FinishDestruction(Component& c) {
+  ForgetStart(c);
   c.StopAllSequences();
   c.CancelInvoke();
   if (c.awoken_ && !c.destroyed_) {
@@ -284,12 +326,15 @@ void Runtime::MergeNewComponents() {
   newLive_.clear();
 }
 
+// The two lists trade places each round, so that queueing starts allocates nothing once the game
+// runs; a Start that queues more (by enabling others) is served in the next round. An entry is
+// read afresh each time: a Start may destroy a component further on, which empties its entry.
 void Runtime::RunStarts() {
   while (!startQueue_.empty()) {
-    std::vector<Ref<Component>> work;
-    work.swap(startQueue_);
-    for (auto& ref : work) {
-      Component* c = ref.get();
+    startWork_.swap(startQueue_);
+    ++startRound_;
+    for (std::size_t i = 0; i < startWork_.size(); ++i) {
+      Component* c = startWork_[i];
       if (!c) continue;
       c->startQueued_ = false;
       if (c->activeAndEnabled_ && !c->started_ && !c->destroyQueued_) {
@@ -297,7 +342,16 @@ void Runtime::RunStarts() {
         c->Start();
       }
     }
+    startWork_.clear();
   }
+}
+
+// A component that goes while it waits for its Start leaves an empty entry behind.
+void Runtime::ForgetStart(Component& c) {
+  if (!c.startQueued_) return;
+  c.startQueued_ = false;
+  auto& list = c.startRound_ == startRound_ ? startQueue_ : startWork_;
+  list[c.startSlot_] = nullptr;
 }
 
 // Only the classes that override a frame call are in its list, so a frame walks just the

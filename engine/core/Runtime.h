@@ -176,7 +176,17 @@ class Runtime {
   void ObjectMoved(Object& object);
   void OnAttached(Component& c);
   void OnHierarchyChanged(std::span<Object* const> changed);
+  // The same for one object whose state changed alone (a leaf switched on or off).
+  void OnLeafChanged(Object& object);
   void Sync(Component& c);
+  // The parts of Sync, defined and used in Runtime.cpp only.
+  inline void SyncComponentsOf(Object& object);
+  inline void SyncNow(Component& c);
+  inline void SyncLive(Component& c, const Object& o);
+  inline void Enable(Component& c);
+  inline void Disable(Component& c);
+  void Awaken(Component& c);
+  void StopTimedWork(Component& c);
   void EndBatch();
   void Teardown(Object& object);
   void Teardown(std::vector<Object*> roots);
@@ -184,6 +194,7 @@ class Runtime {
   void DisableForDestruction(Component& c);
   void TellLiveSets(Component& c, bool enabled);
   void FinishDestruction(Component& c);
+  void ForgetStart(Component& c);
 
   Time time_;
   Random random_;
@@ -198,7 +209,11 @@ class Runtime {
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
   std::size_t liveCount_ = 0;
   std::vector<Component*> newLive_;    // created since the last merge
-  std::vector<Ref<Component>> startQueue_;
+  // Components waiting for their Start, and the round that RunStarts is going through. A component
+  // knows its entry (round and place), and destroying it empties the entry, so plain pointers do.
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> startWork_;
+  std::uint32_t startRound_ = 0;
   std::vector<Ref<Component>> batch_;
   std::vector<Ref<Object>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

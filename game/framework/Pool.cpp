@@ -68,27 +68,28 @@ void Pool::GrowPool(int Count) {
   }
 }
 
+// A copy already under the pool object (one its user never moved) has nothing to tidy.
 void Pool::AddObjectToAvailable(PooledBehaviour& copy) {
-  disabledObjects.emplace_back(&copy);
+  if (copy.object().parent() != &object()) disabledObjects.emplace_back(&copy);
   objects.emplace_back(&copy);
 }
 
 // Copies are held by weak references: a copy destroyed by its user (or by its own scene going
-// away) is skipped here instead of being handed out.
-void Pool::DropDestroyedFront() {
-  while (!objects.empty() && !objects.front()) objects.pop_front();
+// away) is dropped here instead of being handed out.
+inline PooledBehaviour* Pool::TakeFront() {
+  while (!objects.empty()) {
+    PooledBehaviour* copy = objects.front().get();
+    objects.pop_front();
+    if (copy) return copy;
+  }
+  return nullptr;
 }
 
 PooledBehaviour* Pool::Take() {
-  DropDestroyedFront();
-  if (objects.empty()) {
-    if (const PooledBehaviour* original = template_.get()) GrowPool(original->InitialPoolSize());
-    DropDestroyedFront();
-  }
-  if (objects.empty()) return nullptr;
-  PooledBehaviour* copy = objects.front().get();
-  objects.pop_front();
-  return copy;
+  if (PooledBehaviour* copy = TakeFront()) [[likely]]
+    return copy;
+  if (const PooledBehaviour* original = template_.get()) GrowPool(original->InitialPoolSize());
+  return TakeFront();
 }
 
 // Copies that were taken again since they were returned are on and belong to their new user; they

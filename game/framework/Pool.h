@@ -22,7 +22,7 @@ class Pool : public engine::Component {
 
   // The copies that are available, oldest first.
   std::deque<engine::Ref<PooledBehaviour>> objects;
-  // Copies returned since the pool last tidied.
+  // Copies returned away from the pool object since the pool last tidied.
   std::vector<engine::Ref<PooledBehaviour>> disabledObjects;
   // The template this pool copies ("template" in content; the word is taken in C++).
   engine::Ref<PooledBehaviour> template_;
@@ -51,7 +51,8 @@ class Pool : public engine::Component {
 
  private:
   PooledBehaviour* Take();
-  void DropDestroyedFront();
+  // The oldest available copy that still exists, taken off the list; nullptr when none is left.
+  PooledBehaviour* TakeFront();
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);

@@ -21,11 +21,16 @@ void PooledBehaviour::OnDisable() {
 
 PooledBehaviour* PooledBehaviour::TakeCopy() {
   Pool* pool = pool_.get();
-  if (!pool || pool->template_.get() != this) {
-    pool = &Pool::GetPool(*this);
-    pool_ = pool;
-  }
+  if (!pool || pool->template_.get() != this) [[unlikely]]
+    pool = &FindPool();
   return pool->Get<PooledBehaviour>();
+}
+
+// Out of line: the pool is found again only after a scene change.
+[[gnu::noinline]] Pool& PooledBehaviour::FindPool() {
+  Pool& pool = Pool::GetPool(*this);
+  pool_ = &pool;
+  return pool;
 }
 
 void PooledBehaviour::RegisterClass(engine::ClassRegistry& registry) {

@@ -50,6 +50,7 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
 
  private:
   PooledBehaviour* TakeCopy();
+  Pool& FindPool();
   // This template's pool as last found (GetPool is the one that writes Pool::pools, and it only
   // replaces an entry whose pool has gone or copies another template).
   engine::Ref<Pool> pool_;
