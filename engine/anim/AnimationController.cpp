@@ -206,7 +206,11 @@ void AnimationController::FireEvents(int layer, float from, float to) {
   const AnimatorState& s = layers[layer].states[run.state];
   const bool fresh = run.fresh;
   run.fresh = false;
-  std::vector<std::pair<float, ClipEvent>> due;
+  // The events due are copied (an event may change the states), into a list kept from frame to
+  // frame; a call made while one runs (an event that reaches this controller's Update) has its own.
+  std::vector<std::pair<float, ClipEvent>> own;
+  std::vector<std::pair<float, ClipEvent>>& due = firingEvents_ ? own : dueEvents_;
+  due.clear();
   const float len = s.Length();
   const auto collect = [&](const std::vector<ClipEvent>& events) {
     for (const ClipEvent& e : events) {
@@ -223,11 +227,21 @@ void AnimationController::FireEvents(int layer, float from, float to) {
   };
   if (const MotionClip* m = s.motion.get()) collect(m->events);
   collect(s.events);
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (due.empty()) return;
+  // In time order, ties as met; an insertion sort, as the events of a frame are a handful and a
+  // stable sort from the library takes a buffer from the heap.
+  for (std::size_t i = 1; i < due.size(); ++i)
+    for (std::size_t j = i; j > 0 && due[j].first < due[j - 1].first; --j) std::swap(due[j], due[j - 1]);
   const int state = run.state;
+  const bool outer = !firingEvents_;
+  firingEvents_ = true;
   for (const auto& [t, e] : due) {
     e.SendTo(object());
-    if (running_[layer].state != state) return;  // an event moved the layer on
+    if (running_[layer].state != state) break;  // an event moved the layer on
+  }
+  if (outer) {
+    firingEvents_ = false;
+    dueEvents_.clear();
   }
 }
 

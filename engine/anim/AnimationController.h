@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
@@ -189,6 +190,9 @@ class AnimationController : public Component {
 
   std::vector<LayerPlayback> running_;
   void MakeStateBehaviours();
+
+  std::vector<std::pair<float, ClipEvent>> dueEvents_;  // the events FireEvents is calling
+  bool firingEvents_ = false;
 
   std::vector<Attached> behaviours_;
   bool stateBehavioursMade_ = false;
