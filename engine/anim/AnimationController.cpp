@@ -250,7 +250,9 @@ void AnimationController::FireEvents(int layer, float from, float to) {
 bool AnimationController::TakeTransition(int layer) {
   LayerPlayback& run = running_[layer];
   const AnimatorState& s = layers[layer].states[run.state];
-  if (run.settled && run.settledAt == parameterChanges_ &&
+  const float length = s.Length();
+  const float normalized = length > 0.f ? run.time / length : 1.f;
+  if (run.settled && run.settledAt == parameterChanges_ && normalized < run.wakeAt &&
       bound_[layer][run.state].transitions.size() == s.transitions.size())
     return false;
   // Transitions or conditions added since the names were looked up are looked up first.
@@ -259,16 +261,14 @@ bool AnimationController::TakeTransition(int layer) {
     stale = bound_[layer][run.state].transitions[i].parameters.size() != s.transitions[i].conditions.size();
   if (stale) Rebind();
   const BoundState& bs = bound_[layer][run.state];
-  const float length = s.Length();
-  const float normalized = length > 0.f ? run.time / length : 1.f;
-  bool waitsForTime = false;
+  float wakeAt = std::numeric_limits<float>::infinity();
   for (std::size_t i = 0; i < s.transitions.size(); ++i) {
     const AnimatorTransition& t = s.transitions[i];
     const BoundTransition& bt = bs.transitions[i];
     if (bt.target < 0) continue;
     if (!t.hasExitTime && t.conditions.empty()) continue;  // would never leave the target state
     if (t.hasExitTime && normalized < t.exitTime) {
-      waitsForTime = true;
+      wakeAt = std::min(wakeAt, t.exitTime);
       continue;
     }
     bool all = true;
@@ -284,8 +284,9 @@ bool AnimationController::TakeTransition(int layer) {
     Enter(layer, bt.target, EntryTime(layer, bt.target));
     return true;
   }
-  run.settled = !waitsForTime;
+  run.settled = true;
   run.settledAt = parameterChanges_;
+  run.wakeAt = wakeAt;
   return false;
 }
 

@@ -152,9 +152,11 @@ class AnimationController : public Component {
     float fromTime = 0.f;     // seconds into it
     float fade = 0.f;         // seconds into the fade
     float fadeDuration = 0.f;
-    // Nothing to take in this state as the parameters stood at change settledAt.
+    // Nothing to take in this state as the parameters stood at change settledAt, until the
+    // normalized time reaches wakeAt (the earliest exit time still to come).
     bool settled = false;
     std::uint32_t settledAt = 0;
+    float wakeAt = 0.f;
   };
   // Names resolved once: a transition's target state and its conditions' parameters (-1: unknown).
   struct BoundTransition {
