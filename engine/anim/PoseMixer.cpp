@@ -95,6 +95,27 @@ void PoseMixer::Layer(int layer, FadeFrom fromKind, const Sampled& from, const S
     }
   };
   const bool fading = fromKind != FadeFrom::None && fade < 1.f;
+  // Most frames of most figures: one clip shown whole over what is below. Its values are the pose
+  // (the last track wins where two key one channel), and nothing is blended.
+  if (!fading && weight >= 1.f) {
+    if (!to.tracks) return;
+    const std::uint32_t pass = area.pass;
+    const std::vector<int>& channels = to.bound->channels;
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+      const int c = channels[i];
+      if (c < 0) continue;
+      const Vec4 v = (*to.tracks)[i].Sample(to.time);
+      Work& w = work[c];
+      if (w.keyedMark != stamp) {
+        w.keyedMark = stamp;
+        l.keyed.push_back(c);
+      }
+      l.out[c] = v;
+      w.pose = v;
+      w.poseMark = pass;
+    }
+    return;
+  }
   if (fading && fromKind == FadeFrom::State && from.tracks) {
     for (std::size_t i = 0; i < from.bound->channels.size(); ++i)
       if (const int c = from.bound->channels[i]; c >= 0) {
@@ -138,13 +159,15 @@ void PoseMixer::Write(const AnimationBindings& bindings) {
   const bool all = !writtenValid_;
   writtenValid_ = true;
   const WorkArea& area = Area();
-  for (std::size_t i = 0; i < channels_.size(); ++i) {
+  const std::uint32_t pass = area.pass;
+  for (std::size_t i = 0, n = channels_.size(); i < n; ++i) {
     Channel& c = channels_[i];
-    const Work& w = area.channels[i];
-    const Vec4 pose = w.poseMark == area.pass ? w.pose : c.rest;
-    if (!all && pose == c.written) continue;
+    const Work& w = area.channels[i];  // looked up each time: a write may bind another mixer
+    const Vec4& pose = w.poseMark == pass ? w.pose : c.rest;
+    if (!all && pose.x == c.written.x && pose.y == c.written.y && pose.z == c.written.z && pose.w == c.written.w)
+      continue;
     c.written = pose;
-    bindings.Write(i, pose);
+    bindings.Write(i, c.written);
   }
 }
 
