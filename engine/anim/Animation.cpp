@@ -159,6 +159,11 @@ void Animation::Advance() {
 // Events are copied out before any is called: an event may add clips (moving the clip list) or
 // start another clip, after which the rest of this clip's events must not fire.
 bool Animation::FireEvents(const Clip& c, float from, float to) {
+  const MotionClip* motion = c.motion.get();
+  if (c.events.empty() && (!motion || motion->events.empty())) {  // a bar's flash has none
+    fresh_ = false;
+    return true;
+  }
   // Into a list kept from frame to frame; a call made while one runs has its own.
   std::vector<ClipEvent> own;
   std::vector<ClipEvent>& due = firingEvents_ ? own : dueEvents_;
@@ -167,7 +172,7 @@ bool Animation::FireEvents(const Clip& c, float from, float to) {
     for (const ClipEvent& e : events)
       if ((fresh_ ? e.time >= from : e.time > from) && e.time <= to) due.push_back(e);
   };
-  if (const MotionClip* m = c.motion.get()) collect(m->events);
+  if (motion) collect(motion->events);
   collect(c.events);
   fresh_ = false;
   if (due.empty()) return true;

@@ -206,6 +206,8 @@ void AnimationController::FireEvents(int layer, float from, float to) {
   const AnimatorState& s = layers[layer].states[run.state];
   const bool fresh = run.fresh;
   run.fresh = false;
+  const MotionClip* motion = s.motion.get();
+  if (s.events.empty() && (!motion || motion->events.empty())) return;  // most states have none
   // The events due are copied (an event may change the states), into a list kept from frame to
   // frame; a call made while one runs (an event that reaches this controller's Update) has its own.
   std::vector<std::pair<float, ClipEvent>> own;
@@ -225,7 +227,7 @@ void AnimationController::FireEvents(int layer, float from, float to) {
       }
     }
   };
-  if (const MotionClip* m = s.motion.get()) collect(m->events);
+  if (motion) collect(motion->events);
   collect(s.events);
   if (due.empty()) return;
   // In time order, ties as met; an insertion sort, as the events of a frame are a handful and a
