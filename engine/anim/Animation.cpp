@@ -159,21 +159,43 @@ void Animation::Advance() {
 // Events are copied out before any is called: an event may add clips (moving the clip list) or
 // start another clip, after which the rest of this clip's events must not fire.
 bool Animation::FireEvents(const Clip& c, float from, float to) {
-  std::vector<ClipEvent> due;
+  const MotionClip* motion = c.motion.get();
+  if (c.events.empty() && (!motion || motion->events.empty())) {  // a bar's flash has none
+    fresh_ = false;
+    return true;
+  }
+  // Into a list kept from frame to frame; a call made while one runs has its own.
+  std::vector<ClipEvent> own;
+  std::vector<ClipEvent>& due = firingEvents_ ? own : dueEvents_;
+  due.clear();
   const auto collect = [&](const std::vector<ClipEvent>& events) {
     for (const ClipEvent& e : events)
       if ((fresh_ ? e.time >= from : e.time > from) && e.time <= to) due.push_back(e);
   };
-  if (const MotionClip* m = c.motion.get()) collect(m->events);
+  if (motion) collect(motion->events);
   collect(c.events);
   fresh_ = false;
-  std::stable_sort(due.begin(), due.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+  if (due.empty()) return true;
+  // In time order, ties as met (an insertion sort: a stable sort from the library takes a buffer
+  // from the heap, and a frame's events are a handful).
+  for (std::size_t i = 1; i < due.size(); ++i)
+    for (std::size_t j = i; j > 0 && due[j].time < due[j - 1].time; --j) std::swap(due[j], due[j - 1]);
   const unsigned playback = playback_;
+  const bool outer = !firingEvents_;
+  firingEvents_ = true;
+  bool goesOn = true;
   for (const ClipEvent& e : due) {
     e.SendTo(object());
-    if (playback_ != playback || !playing_) return false;
+    if (playback_ != playback || !playing_) {
+      goesOn = false;
+      break;
+    }
   }
-  return true;
+  if (outer) {
+    firingEvents_ = false;
+    dueEvents_.clear();
+  }
+  return goesOn;
 }
 
 void Animation::RegisterClass(ClassRegistry& registry) {

@@ -96,6 +96,8 @@ class Animation : public Component {
   int currentBound_ = -1;  // of current_ in bound_
   std::vector<BoundEntry> bound_;
   AnimationBindings bindings_;
+  std::vector<ClipEvent> dueEvents_;  // the events FireEvents is calling
+  bool firingEvents_ = false;
 
  public:
   static void RegisterClass(ClassRegistry& registry);

@@ -206,7 +206,13 @@ void AnimationController::FireEvents(int layer, float from, float to) {
   const AnimatorState& s = layers[layer].states[run.state];
   const bool fresh = run.fresh;
   run.fresh = false;
-  std::vector<std::pair<float, ClipEvent>> due;
+  const MotionClip* motion = s.motion.get();
+  if (s.events.empty() && (!motion || motion->events.empty())) return;  // most states have none
+  // The events due are copied (an event may change the states), into a list kept from frame to
+  // frame; a call made while one runs (an event that reaches this controller's Update) has its own.
+  std::vector<std::pair<float, ClipEvent>> own;
+  std::vector<std::pair<float, ClipEvent>>& due = firingEvents_ ? own : dueEvents_;
+  due.clear();
   const float len = s.Length();
   const auto collect = [&](const std::vector<ClipEvent>& events) {
     for (const ClipEvent& e : events) {
@@ -221,13 +227,23 @@ void AnimationController::FireEvents(int layer, float from, float to) {
       }
     }
   };
-  if (const MotionClip* m = s.motion.get()) collect(m->events);
+  if (motion) collect(motion->events);
   collect(s.events);
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (due.empty()) return;
+  // In time order, ties as met; an insertion sort, as the events of a frame are a handful and a
+  // stable sort from the library takes a buffer from the heap.
+  for (std::size_t i = 1; i < due.size(); ++i)
+    for (std::size_t j = i; j > 0 && due[j].first < due[j - 1].first; --j) std::swap(due[j], due[j - 1]);
   const int state = run.state;
+  const bool outer = !firingEvents_;
+  firingEvents_ = true;
   for (const auto& [t, e] : due) {
     e.SendTo(object());
-    if (running_[layer].state != state) return;  // an event moved the layer on
+    if (running_[layer].state != state) break;  // an event moved the layer on
+  }
+  if (outer) {
+    firingEvents_ = false;
+    dueEvents_.clear();
   }
 }
 
@@ -236,7 +252,9 @@ void AnimationController::FireEvents(int layer, float from, float to) {
 bool AnimationController::TakeTransition(int layer) {
   LayerPlayback& run = running_[layer];
   const AnimatorState& s = layers[layer].states[run.state];
-  if (run.settled && run.settledAt == parameterChanges_ &&
+  const float length = s.Length();
+  const float normalized = length > 0.f ? run.time / length : 1.f;
+  if (run.settled && run.settledAt == parameterChanges_ && normalized < run.wakeAt &&
       bound_[layer][run.state].transitions.size() == s.transitions.size())
     return false;
   // Transitions or conditions added since the names were looked up are looked up first.
@@ -245,16 +263,14 @@ bool AnimationController::TakeTransition(int layer) {
     stale = bound_[layer][run.state].transitions[i].parameters.size() != s.transitions[i].conditions.size();
   if (stale) Rebind();
   const BoundState& bs = bound_[layer][run.state];
-  const float length = s.Length();
-  const float normalized = length > 0.f ? run.time / length : 1.f;
-  bool waitsForTime = false;
+  float wakeAt = std::numeric_limits<float>::infinity();
   for (std::size_t i = 0; i < s.transitions.size(); ++i) {
     const AnimatorTransition& t = s.transitions[i];
     const BoundTransition& bt = bs.transitions[i];
     if (bt.target < 0) continue;
     if (!t.hasExitTime && t.conditions.empty()) continue;  // would never leave the target state
     if (t.hasExitTime && normalized < t.exitTime) {
-      waitsForTime = true;
+      wakeAt = std::min(wakeAt, t.exitTime);
       continue;
     }
     bool all = true;
@@ -270,8 +286,9 @@ bool AnimationController::TakeTransition(int layer) {
     Enter(layer, bt.target, EntryTime(layer, bt.target));
     return true;
   }
-  run.settled = !waitsForTime;
+  run.settled = true;
   run.settledAt = parameterChanges_;
+  run.wakeAt = wakeAt;
   return false;
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
@@ -151,9 +152,11 @@ class AnimationController : public Component {
     float fromTime = 0.f;     // seconds into it
     float fade = 0.f;         // seconds into the fade
     float fadeDuration = 0.f;
-    // Nothing to take in this state as the parameters stood at change settledAt.
+    // Nothing to take in this state as the parameters stood at change settledAt, until the
+    // normalized time reaches wakeAt (the earliest exit time still to come).
     bool settled = false;
     std::uint32_t settledAt = 0;
+    float wakeAt = 0.f;
   };
   // Names resolved once: a transition's target state and its conditions' parameters (-1: unknown).
   struct BoundTransition {
@@ -189,6 +192,9 @@ class AnimationController : public Component {
 
   std::vector<LayerPlayback> running_;
   void MakeStateBehaviours();
+
+  std::vector<std::pair<float, ClipEvent>> dueEvents_;  // the events FireEvents is calling
+  bool firingEvents_ = false;
 
   std::vector<Attached> behaviours_;
   bool stateBehavioursMade_ = false;

@@ -1,5 +1,6 @@
 #include "engine/anim/ClipEvent.h"
 
+#include <deque>
 #include <vector>
 
 #include "engine/assets/AssetRegistry.h"
@@ -10,12 +11,48 @@
 
 namespace engine {
 
+namespace {
+
+// The lists of components being called, one per depth of events sent from inside an event, kept
+// from call to call so that sending an event allocates nothing once the game runs (the game's one
+// thread, as for the scene itself).
+struct TargetLists {
+  std::deque<std::vector<Ref<Component>>> lists;  // a deque keeps the outer lists in place
+  std::size_t depth = 0;
+};
+
+TargetLists& Lists() {
+  static auto* lists = new TargetLists();  // never destroyed: an event may be sent during teardown
+  return *lists;
+}
+
+class TargetList {
+ public:
+  TargetList() : store_(Lists()) {
+    if (store_.depth == store_.lists.size()) store_.lists.emplace_back();
+    list = &store_.lists[store_.depth++];
+  }
+  ~TargetList() {
+    list->clear();
+    --store_.depth;
+  }
+  TargetList(const TargetList&) = delete;
+  TargetList& operator=(const TargetList&) = delete;
+  std::vector<Ref<Component>>* list;
+
+ private:
+  TargetLists& store_;
+};
+
+}  // namespace
+
 // Every component of the object that has the operation answers, as each may have its own part in
 // the clip (a popup deactivating, a sound playing); components added by an earlier call wait, and
 // one destroyed by an earlier call is skipped.
 void ClipEvent::SendTo(Object& object) const {
   const ClassRegistry& registry = ClassRegistry::Global();
-  std::vector<Ref<Component>> targets;
+  TargetList scratch;
+  std::vector<Ref<Component>>& targets = *scratch.list;
   for (const auto& component : object.components()) targets.emplace_back(component.get());
   for (const Ref<Component>& target : targets) {
     Component* component = target.get();

@@ -4,7 +4,8 @@
 // wrote, with its weight, and the result is written to the objects.
 //
 // Each frame: Begin(), then Layer(...) for every layer in order, then Write(). Buffers are sized by
-// Resize() once the channels are bound; a frame allocates nothing.
+// Resize() once the channels are bound; a frame allocates nothing. One mixer's pass runs from Begin
+// to Write before another's begins (the game's one thread): the working area is shared.
 
 #include <cstdint>
 #include <vector>
@@ -39,17 +40,13 @@ class PoseMixer {
   // Writes the channels whose pose changed since the last write (all of them the first time).
   void Write(const AnimationBindings& bindings);
 
-  // The pose of a channel as blended so far this frame.
-  Vec4 value(std::size_t channel) const { return channels_[channel].pose; }
-
  private:
-  // Everything a frame needs of one channel, side by side, so that a pose touches as little memory
-  // as the channels it has.
+  // What a channel keeps from frame to frame: all the rest of a frame's work (the pose being
+  // blended, the values faded between) lives in a working area that every mixer shares, so that
+  // a crowd of figures costs each of them only these few bytes a channel.
   struct Channel {
-    Vec4 rest{0.f}, pose{0.f}, from{0.f}, to{0.f};
+    Vec4 rest{0.f};
     Vec4 written{0.f};  // what the channel was last written with
-    std::uint32_t fromMark = 0, toMark = 0, keyedMark = 0;
-    TrackProperty property = TrackProperty::Position;
   };
   struct LayerPose {
     std::vector<Vec4> out;        // the layer's own values (before its weight) by channel
@@ -57,11 +54,10 @@ class PoseMixer {
     std::vector<Vec4> frozen;     // a kept pose to fade from
     std::vector<int> frozenKeyed;
   };
-  void Mark(std::uint32_t Channel::*mark, int channel, LayerPose& layer);
 
   std::vector<Channel> channels_;
+  std::vector<TrackProperty> properties_;  // by channel
   std::vector<LayerPose> layers_;
-  std::uint32_t stamp_ = 0;
   bool writtenValid_ = false;
 };
 

@@ -9,7 +9,6 @@
 namespace engine {
 
 Transform& Component::transform() const { return object_->transform(); }
-Runtime& Component::runtime() const { return object_->runtime(); }
 const std::string& Component::name() const { return object_->name(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -58,7 +58,7 @@ class Component : public Trackable {
 
   Object& object() const { return *object_; }
   Transform& transform() const;
-  Runtime& runtime() const;
+  Runtime& runtime() const { return *runtime_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -122,10 +122,8 @@ class Component : public Trackable {
   friend constexpr std::uint8_t HooksOf();
   void Expire() { MarkDead(); }
 
-  Object* object_ = nullptr;
-  const ComponentType* type_ = nullptr;  // its class, from Attach on
-  std::uint64_t serial_ = 0;  // creation order, for stable ordering
-  int order_ = 0;             // ExecutionOrder(), taken at creation
+  // The flags come first, beside the class's table: a frame call tests them on every component of
+  // its list, and they then share the memory line that the call itself reads.
   std::uint8_t hooks_ = kAllHooks;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -134,6 +132,13 @@ class Component : public Trackable {
   bool activeAndEnabled_ = false;
   bool destroyQueued_ = false;
   bool destroyed_ = false;
+  Object* object_ = nullptr;
+  // The object's runtime, from Attach on (an object never changes runtime): the frame calls of a
+  // crowd ask for the time without reaching into every object.
+  Runtime* runtime_ = nullptr;
+  const ComponentType* type_ = nullptr;  // its class, from Attach on
+  std::uint64_t serial_ = 0;             // creation order, for stable ordering
+  int order_ = 0;                        // ExecutionOrder(), taken at creation
   std::vector<std::uint32_t> sequenceSlots_;
   std::uint32_t delayedCalls_ = 0;
   std::uint32_t startRound_ = 0;  // while startQueued_: the runtime's round and place of its entry

@@ -141,6 +141,7 @@ void Object::KeepAcrossLoads() {
 Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  c.runtime_ = &runtime();
   if (!c.type_) c.type_ = &ComponentType::Of(c);
   components_.push_back(std::move(component));
   ComponentsChanged();

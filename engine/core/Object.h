@@ -176,18 +176,20 @@ class Object : public Trackable {
   void UpdateHierarchyFlags(std::vector<Object*>& changed);
   void Expire() { MarkDead(); }
 
+  // The fields that moving and posing an object reads come first, beside its transform: a crowd's
+  // parts are written every frame, and each then costs the fewest memory lines.
   Scene* scene_;
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  Object* parent_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // false until the object is placed in a live scene
   bool destroyQueued_ = false;
-  Object* parent_ = nullptr;
+  int layer_ = 0;
+  Transform transform_{*this};
   std::vector<Object*> children_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::array<Lookup, kLookups> lookups_{};
-  Transform transform_{*this};
   std::uint64_t serial_ = 0;
   std::size_t sceneSlot_ = 0;  // its place in its scene's list of objects
 };

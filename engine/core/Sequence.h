@@ -14,6 +14,7 @@
 // sequence (which then runs as part of it). Stopping destroys the coroutine frame with its locals.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -33,6 +34,12 @@ class Sequence {
     std::uint32_t slot = 0;
     Handle parent;
     std::exception_ptr error;
+
+    // Frames come from a store of freed frames of the same size class (SequenceFrames.cpp): a
+    // popup's jump or a flash starts a sequence on every hit, and a fight of hundreds starts
+    // dozens a frame.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -62,13 +62,15 @@ class Transform {
   friend class Object;
   void Invalidate();
 
+  // What a pose change reads and writes comes first, together (an animated part is written every
+  // frame); the cached world matrix after it.
   Object* owner_;
+  mutable bool worldDirty_ = true;
+  bool reportsMoves_ = false;
   Vec3 localPosition_{0.f};
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};
   mutable Mat4 world_{1.f};
-  mutable bool worldDirty_ = true;
-  bool reportsMoves_ = false;
 };
 
 }  // namespace engine

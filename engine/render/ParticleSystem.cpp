@@ -26,7 +26,12 @@ void ParticleSystem::ForEach(bool withChildren, F&& apply) {
     apply(*this);
     return;
   }
-  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>(true)) apply(*system);
+  // The list is kept from call to call, so that an effect played on every hit allocates nothing;
+  // none of the calls made here comes back into ForEach.
+  static std::vector<ParticleSystem*> systems;
+  object().GetComponentsInChildren(systems, true);
+  for (ParticleSystem* system : systems) apply(*system);
+  systems.clear();
 }
 
 void ParticleSystem::Play(bool withChildren) {

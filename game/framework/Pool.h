@@ -2,7 +2,6 @@
 // One pool per template: makes copies of the template, hands them out, and takes them back when
 // they are switched off. The pool lives on a scene object of its own ("Pool-" + template name).
 
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RingQueue.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ class Pool : public engine::Component {
   static inline std::unordered_map<const PooledBehaviour*, engine::Ref<Pool>> pools;
 
   // The copies that are available, oldest first.
-  std::deque<engine::Ref<PooledBehaviour>> objects;
+  engine::RingQueue<engine::Ref<PooledBehaviour>> objects;
   // Copies returned away from the pool object since the pool last tidied.
   std::vector<engine::Ref<PooledBehaviour>> disabledObjects;
   // The template this pool copies ("template" in content; the word is taken in C++).
