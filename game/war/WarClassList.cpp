@@ -1,0 +1,16 @@
+#include "game/war/WarClassList.h"
+
+#include "engine/assets/ClassRegistry.h"
+#include "game/war/DevStartWar.h"
+#include "game/war/EnemyTerritory.h"
+#include "game/war/GroundTile.h"
+#include "game/war/TerritoryProgress.h"
+#include "game/war/WarButton.h"
+
+namespace game {
+
+void RegisterWarClasses(engine::ClassRegistry& registry) {
+  engine::RegisterClasses<GroundTile, TileList, EnemyTerritory, TerritoryProgress, WarButton, DevStartWar>(registry);
+}
+
+}  // namespace game
