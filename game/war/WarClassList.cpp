@@ -4,13 +4,16 @@
 #include "game/war/DevStartWar.h"
 #include "game/war/EnemyTerritory.h"
 #include "game/war/GroundTile.h"
+#include "game/war/MarchButton.h"
 #include "game/war/TerritoryProgress.h"
 #include "game/war/WarButton.h"
+#include "game/war/WarManager.h"
 
 namespace game {
 
 void RegisterWarClasses(engine::ClassRegistry& registry) {
-  engine::RegisterClasses<GroundTile, TileList, EnemyTerritory, TerritoryProgress, WarButton, DevStartWar>(registry);
+  engine::RegisterClasses<GroundTile, TileList, EnemyTerritory, TerritoryProgress, WarButton, DevStartWar,
+                          WarManager, MarchButton>(registry);
 }
 
 }  // namespace game
