@@ -1,5 +1,5 @@
 #pragma once
-// A test fixture for squads and territories: the gear fixture with enemy squads built in code (a
+// A test fixture for squads, territories and the war: the rank fixture with enemy squads built in code (a
 // squad object with its soldier points, all of one enemy kind, standing on a tile with an outline,
 // content and a 0.25 s appear clip over walkable ground), gear scroll templates, and an in-memory
 // analytics sink installed for the test.
@@ -15,11 +15,11 @@
 #include "game/army/SoldierPoint.h"
 #include "game/army/SoliderData_Enemy.h"
 #include "game/war/GroundTile.h"
-#include "support/GearFixture.h"
+#include "support/RankFixture.h"
 
 namespace testsupport {
 
-class WarFixture : public GearFixture {
+class WarFixture : public RankFixture {
  protected:
   static constexpr float kTileSize = 6.f;
   static constexpr float kAppearSeconds = 0.25f;
