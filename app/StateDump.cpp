@@ -9,6 +9,8 @@
 #include "game/items/InventoryDump.h"
 #include "game/player/CharacterMotor.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/war/LevelDump.h"
 #include "game/world/WorldDump.h"
 
 namespace app {
@@ -49,6 +51,7 @@ void DumpPlayer(const engine::Scene& scene, json& dump) {
       player["moveSpeed"] = motor->MoveSpeed();
       player["footing"] = FootingName(motor->CurrentState);
     }
+    if (const auto* health = o.GetComponent<game::PlayerHealth>()) player["hp"] = health->currentHP;
     dump["player"] = player;
   });
 }
@@ -75,6 +78,7 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   dump["animals"] = game::DumpAnimals(scene);
   dump["soldiers"] = game::DumpSoldiers(runtime);
   dump["gear"] = game::DumpGear(runtime);
+  dump["playerLevel"] = game::DumpPlayerLevel();
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 

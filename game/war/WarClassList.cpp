@@ -4,7 +4,10 @@
 #include "game/war/DevStartWar.h"
 #include "game/war/EnemyTerritory.h"
 #include "game/war/GroundTile.h"
+#include "game/war/LevelCheck.h"
+#include "game/war/LevelProgress_Circle.h"
 #include "game/war/MarchButton.h"
+#include "game/war/PlayerLevelDisplay.h"
 #include "game/war/TerritoryProgress.h"
 #include "game/war/WarButton.h"
 #include "game/war/WarManager.h"
@@ -13,7 +16,7 @@ namespace game {
 
 void RegisterWarClasses(engine::ClassRegistry& registry) {
   engine::RegisterClasses<GroundTile, TileList, EnemyTerritory, TerritoryProgress, WarButton, DevStartWar,
-                          WarManager, MarchButton>(registry);
+                          WarManager, MarchButton, LevelCheck, LevelProgress_Circle, PlayerLevelDisplay>(registry);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The war subsystem's classes: enemy territories, their tiles and progress, the war and its buttons.
+// The war's classes: enemy territories, their tiles and progress, the war and its buttons, the level
+// gates and the level display.
 
 #include "engine/assets/ClassRegistryFwd.h"
 
