@@ -11,6 +11,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/war/LevelDump.h"
+#include "game/war/WarDump.h"
 #include "game/world/WorldDump.h"
 
 namespace app {
@@ -79,6 +80,8 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   dump["soldiers"] = game::DumpSoldiers(runtime);
   dump["gear"] = game::DumpGear(runtime);
   dump["playerLevel"] = game::DumpPlayerLevel();
+  dump["warMode"] = game::DumpWarMode();
+  dump["territories"] = game::DumpTerritories(runtime);
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 

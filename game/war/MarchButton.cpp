@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "game/army/SoldierRank.h"
 #include "game/framework/ScriptableBool.h"
+#include "game/war/WarManager.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void MarchButton::Start() { StartSequence(FirstFrame()); }
 // One frame first, so that the ranks have spawned whatever they start with.
 engine::Sequence MarchButton::FirstFrame() {
   co_await engine::NextFrame{};
+  if (ranks.empty()) ranks = WarManager::SceneRanks(object().scene());
   const bool any = std::any_of(ranks.begin(), ranks.end(), [](const auto& r) { return r && r->SoldierCount() > 0; });
   ShowContent(any);
   if (!any) OnWarMode(false);

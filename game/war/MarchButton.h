@@ -23,7 +23,7 @@ class MarchButton : public engine::Component {
  public:
   engine::Ref<ScriptableBool> warMode;
   engine::Ref<engine::Object> content;  // the war controls
-  std::vector<engine::Ref<SoldierRank>> ranks;
+  std::vector<engine::Ref<SoldierRank>> ranks;  // none: every rank of the scene
 
  protected:
   void Start() override;

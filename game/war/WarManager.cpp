@@ -2,6 +2,7 @@
 
 #include "engine/assets/ClassRegistry.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/army/EnemySquad.h"
 #include "game/army/PlayerSquad.h"
@@ -20,7 +21,18 @@ void WarManager::Awake() {
     warModeChange_ = mode->ValueChangeEvent.Add([this](bool isWar) { OnWarModeChange(isWar); });
 }
 
-void WarManager::Start() { playerSquad = PlayerSquad::Instance; }
+void WarManager::Start() {
+  playerSquad = PlayerSquad::Instance;
+  if (ranks.empty()) ranks = SceneRanks(object().scene());
+}
+
+std::vector<engine::Ref<SoldierRank>> WarManager::SceneRanks(const engine::Scene& scene) {
+  std::vector<engine::Ref<SoldierRank>> found;
+  scene.ForEachObject([&](engine::Object& o) {
+    for (SoldierRank* rank : o.GetComponents<SoldierRank>()) found.emplace_back(rank);
+  });
+  return found;
+}
 
 // Turning warMode off from inside its own change would reach the handlers after this one with the
 // old value last; the refusal waits for the next frame instead.

@@ -17,6 +17,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 class ScriptableBool;
@@ -31,11 +35,17 @@ class WarManager : public engine::Component {
   static inline engine::Ref<Squad> GlobalEnemySquad;
 
   engine::Ref<ScriptableBool> warMode;
-  std::vector<engine::Ref<SoldierRank>> ranks;  // every rank among the children, found when created
+  // Every rank among the children, found when created; without any, every rank of the scene, found
+  // on the first frame.
+  std::vector<engine::Ref<SoldierRank>> ranks;
   engine::Ref<Squad> currentEnemySquad;         // marched to or fought
   engine::Ref<Squad> playerSquad;               // the scene's player squad, taken on the first frame
 
   bool InWar() const { return inWar_; }
+
+  // Every rank of the scene, in scene order: the ranks of a manager (or march button) that has none
+  // of its own.
+  static std::vector<engine::Ref<SoldierRank>> SceneRanks(const engine::Scene& scene);
 
  protected:
   void Awake() override;
