@@ -203,7 +203,7 @@ engine::Sequence EnemyTerritory::UnlockSequence() {
         count ? sum / static_cast<float>(count) : transform().position(), [focused] { *focused = true; }, d,
         kFocusAfterPanelDelay, engine::Vec3(0.f), kDefeatFocusSpeed);
     if (CameraController* camera = CameraController::Instance.get()) camera->SetZoomAmount(zoom, d);
-    co_await engine::WaitUntil{[focused] { return *focused; }};
+    while (!*focused) co_await engine::NextFrame{};
   }
   float longest = 0.f;
   for (const TileList& row : UnlockTiles) {
