@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/AutoplayWar.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerToolManager.h"
 #include "game/ui/GameUIPanelsManager.h"
+#include "game/war/WarButton.h"
 #include "game/world/CapturedItem.h"
 #include "game/world/Minable.h"
 
@@ -64,7 +66,12 @@ int WantedFrom(const game::ResourceCollector& station, const game::Container& ca
 }  // namespace
 
 Autoplay::Autoplay(engine::Runtime& runtime)
-    : players_(runtime), pickups_(runtime), stations_(runtime), minables_(runtime), captives_(runtime) {}
+    : players_(runtime),
+      pickups_(runtime),
+      stations_(runtime),
+      minables_(runtime),
+      captives_(runtime),
+      warButtons_(runtime) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -76,7 +83,7 @@ bool Autoplay::Skipped(const engine::Object* target, double now) const {
 void Autoplay::Feed(double gameTime, engine::Input& input) {
   const Vec2 centre = FingerHome();
   if (tapUp_) {
-    input.Push(engine::PointerEventKind::Up, centre);
+    input.Push(engine::PointerEventKind::Up, tapAt_);
     tapUp_ = false;
     return;
   }
@@ -85,6 +92,7 @@ void Autoplay::Feed(double gameTime, engine::Input& input) {
     Release(input);
     if (gameTime - lastTap_ >= kTapInterval) {
       input.Push(engine::PointerEventKind::Down, centre);
+      tapAt_ = centre;
       tapUp_ = true;
       lastTap_ = gameTime;
     }
@@ -95,6 +103,16 @@ void Autoplay::Feed(double gameTime, engine::Input& input) {
   game::PlayerController* player = players_.items().front();
   const Vec3 at = player->transform().position();
   const game::Container* carrier = player->object().GetComponent<game::Container>();
+
+  if (const auto tap = WinnableWarTap(warButtons_); tap && gameTime - lastTap_ >= kTapInterval) {
+    Release(input);
+    input.Push(engine::PointerEventKind::Down, *tap);
+    tapAt_ = *tap;
+    tapUp_ = true;
+    lastTap_ = gameTime;
+    phase_ = Phase::Choose;
+    return;
+  }
 
   switch (phase_) {
     case Phase::Choose:

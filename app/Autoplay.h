@@ -3,6 +3,7 @@
 // walks the character to the nearest thing its tools can harvest, lets go so that the character
 // works it, picks up what falls, walks into whatever the enemy has let go of (a tool, a caged
 // smith), and carries full loads to a station that still asks for them (the bridge, the forge).
+// When the soldiers waiting on the ranks can beat the next enemy squad, it presses the war button.
 // It drives only the pointer, as a player's finger would.
 
 #include <vector>
@@ -23,6 +24,7 @@ class Minable;
 class PickupItem;
 class PlayerController;
 class ResourceCollector;
+class WarButton;
 }  // namespace game
 
 namespace app {
@@ -51,6 +53,7 @@ class Autoplay : public engine::PointerSource {
   engine::LiveSet<game::ResourceCollector> stations_;
   engine::LiveSet<game::Minable> minables_;
   engine::LiveSet<game::CapturedItem> captives_;
+  engine::LiveSet<game::WarButton> warButtons_;
   Phase phase_ = Phase::Choose;
   Goal goal_ = Goal::Minable;
   const engine::Object* target_ = nullptr;  // what the goal is about (read through the scene each frame)
@@ -61,6 +64,7 @@ class Autoplay : public engine::PointerSource {
   int lastCarried_ = 0;         // units carried when a delivery last made progress
   bool down_ = false;           // the bot's finger is on the screen
   bool tapUp_ = false;          // a tap went down last frame and lifts now
+  engine::Vec2 tapAt_{0.f};     // where that tap went down (pixels)
   double lastTap_ = -1.0;
   struct Skip {
     const engine::Object* target;
