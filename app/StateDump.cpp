@@ -6,9 +6,11 @@
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/army/ArmyDump.h"
+#include "game/army/RankDump.h"
 #include "game/items/InventoryDump.h"
 #include "game/player/CharacterMotor.h"
 #include "game/player/PlayerController.h"
+#include "game/world/PotDump.h"
 #include "game/world/WorldDump.h"
 
 namespace app {
@@ -75,6 +77,8 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   dump["animals"] = game::DumpAnimals(scene);
   dump["soldiers"] = game::DumpSoldiers(runtime);
   dump["gear"] = game::DumpGear(runtime);
+  dump["ranks"] = game::DumpRanks(scene);
+  dump["pot"] = game::DumpPot(scene);
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 
