@@ -1,11 +1,15 @@
 // The built-in player: left alone for a minute and a half it harvests the first world and carries
-// its loads to the station that asks for them.
+// its loads to the station that asks for them; left for minutes it keeps recruiting, filling every
+// rank it can (with the pickaxe and the second player level, all three).
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "engine/platform/PreferenceStore.h"
 #include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
@@ -21,6 +25,56 @@ TEST(AutoplayRun, HarvestsAndDeliversWithoutAHand) {
   const json state = json::parse(in);
   EXPECT_GE(state["inventories"]["items/PlayerInventory"]["items"].value("Wood", 0), 1);
   EXPECT_LT(state["prefs"].value("World_1BridgeRepair_Wood", 20), 20) << "wood went to the bridge repair";
+}
+
+namespace {
+
+json PlayAlone(const testsupport::TempDir& save, const std::string& seconds) {
+  const std::string dump = (save / "dump.json").string();
+  const auto run = testsupport::RunGame(
+      {"--headless", "--seconds", seconds, "--autoplay", "--save-dir", save.path().string(), "--dump-state", dump});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(dump);
+  return json::parse(in, nullptr, false);
+}
+
+// Soldiers waiting per rank, by attack type; only the ranks shown.
+std::map<std::string, int> Waiting(const json& state) {
+  std::map<std::string, int> out;
+  for (const json& rank : state["ranks"]) {
+    if (!rank["active"].get<bool>()) continue;
+    int n = 0;
+    for (const auto& [kind, count] : rank["waiting"].items()) n += count.get<int>();
+    out[rank["attackType"].get<std::string>()] = n;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(AutoplayRun, KeepsRecruitingUntilEveryRankItCanFillHoldsSoldiers) {
+  struct Case {
+    const char* what;
+    bool pickaxeAndLevel2;
+    std::map<std::string, int> waiting;
+  };
+  const Case cases[] = {
+      {"a new game: only the axe, so only the melee rank", false, {{"Melee", 4}}},
+      {"with the pickaxe at the second level", true, {{"Melee", 4}, {"Ranged", 4}, {"Special", 4}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir save;
+    if (c.pickaxeAndLevel2) {
+      auto opened = engine::PreferenceStore::Open(save / "progress.sqlite3");
+      ASSERT_TRUE(opened.store) << opened.message;
+      opened.store->SetInt("PlayerLevel", 2);
+      opened.store->SetInt("playerTools_Mine", 1);
+      ASSERT_TRUE(opened.store->Commit());
+    }
+    const json state = PlayAlone(save, "300");
+    EXPECT_EQ(Waiting(state), c.waiting) << state["ranks"].dump();
+  }
 }
 
 TEST(AutoplayRun, RefusesToShareThePointerWithAnInputFile) {
