@@ -11,15 +11,20 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "game/items/Container.h"
+#include "game/items/InteractZone.h"
 #include "game/items/Inventory.h"
+#include "game/items/ItemType.h"
 #include "game/items/PickupItem.h"
+#include "game/items/PickupItem_Item.h"
 #include "game/items/ResourceCollector.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerToolManager.h"
 #include "game/ui/GameUIPanelsManager.h"
 #include "game/war/WarButton.h"
+#include "game/world/Animal.h"
 #include "game/world/CapturedItem.h"
 #include "game/world/Minable.h"
+#include "game/world/Pot.h"
 
 namespace app {
 
@@ -63,6 +68,18 @@ int WantedFrom(const game::ResourceCollector& station, const game::Container& ca
   return wanted;
 }
 
+// Units (and a held animal) the carrier holds that the pot's ranks still have room for; nothing
+// while the pot is busy, since it takes a load only from a carrier that walks in when it is idle.
+int PotTakes(const game::Pot& pot, const game::Container& carrier) {
+  if (pot.Delivering() || pot.Producing()) return 0;
+  int takes = 0;
+  if (const game::Inventory* inventory = carrier.Inventory.get())
+    for (const auto& e : inventory->ContainerItems())
+      if (e.count > 0 && e.type && pot.HasSpace(*e.type)) takes += e.count;
+  if (const game::ItemType* held = carrier.animalType(); held && pot.HasSpace(*held)) takes += kLoadWorthCarrying;
+  return takes;
+}
+
 }  // namespace
 
 Autoplay::Autoplay(engine::Runtime& runtime)
@@ -71,7 +88,9 @@ Autoplay::Autoplay(engine::Runtime& runtime)
       stations_(runtime),
       minables_(runtime),
       captives_(runtime),
-      warButtons_(runtime) {}
+      warButtons_(runtime),
+      pots_(runtime),
+      animals_(runtime) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -133,7 +152,7 @@ void Autoplay::Feed(double gameTime, engine::Input& input) {
       break;
     }
     case Phase::Deliver: {
-      const int carried = carrier ? Carried(*carrier) : 0;
+      const int carried = carrier ? Carried(*carrier) + (carrier->HasAnimal() ? 1 : 0) : 0;
       if (carried != lastCarried_) {
         lastCarried_ = carried;
         lastProgress_ = gameTime;
@@ -174,29 +193,69 @@ bool Autoplay::Choose(const Vec3& at, const game::Container* carrier, double now
       consider(item->object(), item->transform().position(), Goal::Captive);
   if (target_) return true;
 
-  // 3. A full enough load for a station that still asks for it.
+  // 3. A held animal goes to the pot; with none, a catchable one while the pot has room for it.
+  if (carrier->HasAnimal()) {
+    for (const game::Pot* pot : pots_)
+      if (PotTakes(*pot, *carrier) > 0) consider(pot->object(), pot->transform().position(), Goal::Station);
+    if (target_) return true;
+  } else {
+    for (const game::Animal* animal : animals_)
+      if (animal->Status() == game::AnimalStatus::Roaming && animal->Type)
+        for (const game::Pot* pot : pots_)
+          if (pot->HasSpace(*animal->Type)) consider(animal->object(), animal->transform().position(), Goal::Animal);
+    if (target_) return true;
+  }
+
+  // 4. A full enough load for a station that still asks for it, or for the pot.
   const int carried = Carried(*carrier);
-  if (!hasSpace || carried >= kLoadWorthCarrying)
+  if (!hasSpace || carried >= kLoadWorthCarrying) {
     for (const game::ResourceCollector* station : stations_)
       if (WantedFrom(*station, *carrier) > 0) consider(station->object(), station->transform().position(), Goal::Station);
+    for (const game::Pot* pot : pots_)
+      if (PotTakes(*pot, *carrier) > 0) consider(pot->object(), pot->transform().position(), Goal::Station);
+  }
   if (target_) return true;
 
-  // 4. The nearest thing the character's tools can harvest, worked from a step away.
-  if (hasSpace)
+  // 5. The nearest thing the character's tools can harvest, worked from a step away: first what a
+  // station or the pot still wants, so that no load is gathered for nobody.
+  const auto wanted = [&](const game::Minable& m) {
+    const auto* drop = dynamic_cast<const game::PickupItem_Item*>(m.targetDrop.get());
+    const game::ItemType* type = drop ? drop->type.get() : nullptr;
+    if (!type) return true;
+    for (const game::ResourceCollector* station : stations_)
+      if (const int* missing = station->requiredResources.Find(*type); missing && *missing > 0) return true;
+    for (const game::Pot* pot : pots_)
+      if (pot->HasSpace(*type)) return true;
+    return false;
+  };
+  for (const bool onlyWanted : {true, false}) {
+    if (!hasSpace || target_) break;
     for (game::Minable* m : minables_) {
       if (!m->IsActive() || m->health <= 0 || !game::PlayerToolManager::UnlockedTool(m->type())) continue;
+      if (onlyWanted && !wanted(*m)) continue;
       const Vec3 p = m->transform().position();
       Vec3 away = at - p;
       away.y = 0.f;
       away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec3(0.f, 0.f, -1.f);
       consider(m->object(), p + away * kStandOff, Goal::Minable);
     }
+  }
   return target_ != nullptr;
 }
 
 // The finger goes down in the middle of the screen and moves toward the destination as the camera
 // shows it (screen right is world +x, screen up world +z); it lifts on arrival.
 void Autoplay::Walk(const Vec3& at, double now, engine::Input& input) {
+  if (goal_ == Goal::Animal) {
+    const game::Container* carrier =
+        players_.size() ? players_.items().front()->object().GetComponent<game::Container>() : nullptr;
+    if (carrier && carrier->HasAnimal()) {
+      Release(input);
+      phase_ = Phase::Choose;
+      return;
+    }
+    if (target_) destination_ = target_->transform().position();  // it wanders
+  }
   const float distance = FlatDistance(at, destination_);
   const float arrive = goal_ == Goal::Pickup ? 0.6f : goal_ == Goal::Station ? 0.8f : 0.35f;
   if (distance < bestDistance_ - 0.2f) {

@@ -2,8 +2,10 @@
 // A built-in player for soak runs and demos: it taps through the start screen (and any panel),
 // walks the character to the nearest thing its tools can harvest, lets go so that the character
 // works it, picks up what falls, walks into whatever the enemy has let go of (a tool, a caged
-// smith), and carries full loads to a station that still asks for them (the bridge, the forge).
-// When the soldiers waiting on the ranks can beat the next enemy squad, it presses the war button.
+// smith), and carries full loads to a station that still asks for them (the bridge, the forge) or to
+// the cauldron while a rank has room for what they recruit; once the special rank is open it
+// catches a sheep and throws it in. When the soldiers waiting on the ranks can beat the next enemy
+// squad, it presses the war button.
 // It drives only the pointer, as a player's finger would.
 
 #include <vector>
@@ -18,11 +20,13 @@ class Runtime;
 }  // namespace engine
 
 namespace game {
+class Animal;
 class CapturedItem;
 class Container;
 class Minable;
 class PickupItem;
 class PlayerController;
+class Pot;
 class ResourceCollector;
 class WarButton;
 }  // namespace game
@@ -39,7 +43,7 @@ class Autoplay : public engine::PointerSource {
 
  private:
   enum class Phase { Choose, Walk, Work, Deliver };
-  enum class Goal { Pickup, Minable, Station, Captive };
+  enum class Goal { Pickup, Minable, Station, Captive, Animal };
 
   // What to do next, from where the character stands; false when nothing is worth doing.
   bool Choose(const engine::Vec3& at, const game::Container* carrier, double now);
@@ -54,6 +58,8 @@ class Autoplay : public engine::PointerSource {
   engine::LiveSet<game::Minable> minables_;
   engine::LiveSet<game::CapturedItem> captives_;
   engine::LiveSet<game::WarButton> warButtons_;
+  engine::LiveSet<game::Pot> pots_;
+  engine::LiveSet<game::Animal> animals_;
   Phase phase_ = Phase::Choose;
   Goal goal_ = Goal::Minable;
   const engine::Object* target_ = nullptr;  // what the goal is about (read through the scene each frame)

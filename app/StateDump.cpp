@@ -6,12 +6,14 @@
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/army/ArmyDump.h"
+#include "game/army/RankDump.h"
 #include "game/items/InventoryDump.h"
 #include "game/player/CharacterMotor.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/war/LevelDump.h"
 #include "game/war/WarDump.h"
+#include "game/world/PotDump.h"
 #include "game/world/WorldDump.h"
 
 namespace app {
@@ -82,6 +84,8 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   dump["playerLevel"] = game::DumpPlayerLevel();
   dump["warMode"] = game::DumpWarMode();
   dump["territories"] = game::DumpTerritories(runtime);
+  dump["ranks"] = game::DumpRanks(scene);
+  dump["pot"] = game::DumpPot(scene);
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh.h"
 #include "game/framework/LevelLoad.h"
 #include "game/framework/ScriptableInt.h"
 #include "game/items/Inventory.h"

@@ -19,7 +19,7 @@
 namespace engine {
 class Object;
 class SpriteRenderer;
-class Text;
+class TextMesh;
 }  // namespace engine
 
 namespace game {
@@ -38,7 +38,7 @@ class RankUpgrade : public engine::Component {
   engine::Ref<ScriptableInt> ranklevel;               // the rank's own level asset
   std::vector<int> upgradePrices;                     // coins for the upgrade from each level; index = level
   engine::Ref<engine::SpriteRenderer> fill_renderer;  // "_Fill": share of the price paid
-  engine::Ref<engine::Text> header;
+  engine::Ref<engine::TextMesh> header;               // "Lvl" and the level it buys, over the station
   engine::Ref<engine::Object> upgradeNotif;  // shown while the purse holds the price
 
   std::string resourceKey() const;

@@ -23,6 +23,7 @@
 #include "game/items/ItemTransfer.h"
 #include "game/items/ItemType.h"
 #include "game/world/Animal.h"
+#include "game/world/PotNotif.h"
 #include "game/world/requirementTab.h"
 
 namespace game {
@@ -150,6 +151,7 @@ engine::Sequence Pot::Deplete(engine::Ref<Container> carrier) {
       Register(*e.type);
     }
   if (carrier && carrier->HasAnimal()) TakeAnimal(*carrier);
+  std::vector<ItemType*> shown;
 
   for (int step = 0;; ++step) {
     const int most = std::max(static_cast<int>(vpcCurve.Evaluate(static_cast<float>(step))), 0);
@@ -164,6 +166,7 @@ engine::Sequence Pot::Deplete(engine::Ref<Container> carrier) {
         source->Use(*t, d);
         entry->storedCount += d;
         moved = true;
+        if (std::find(shown.begin(), shown.end(), t.get()) == shown.end()) shown.push_back(t.get());
         const engine::Vec3 at = LandingPoint();
         if (ItemTransfer* drop = t->Drop.get()) {
           engine::Ref<HyperAudioEvent> sfx = drop_sfx;
@@ -180,6 +183,7 @@ engine::Sequence Pot::Deplete(engine::Ref<Container> carrier) {
       }
     }
     if (!moved) break;
+    if (notif && step == 0) notif->Activate(shown);
     co_await engine::WaitSeconds{depleteRate};
   }
 
@@ -201,6 +205,7 @@ engine::Sequence Pot::Deplete(engine::Ref<Container> carrier) {
 
 void Pot::OnDepleteEnd() {
   currentDeplete = {};
+  if (notif) notif->Deactive();
   if (inSpawnSoldiers.empty()) return;
   producing_ = true;
   currentSpawn = StartSequence(Produce());
@@ -254,7 +259,8 @@ void Pot::RegisterClass(engine::ClassRegistry& registry) {
       .Fields("vpcCurve", &Pot::vpcCurve, "drop_sfx", &Pot::drop_sfx, "drop_ps", &Pot::drop_ps, "boil_ps",
               &Pot::boil_ps, "spawn_ps", &Pot::spawn_ps)
       .Field("soldierRanks", &Pot::soldierRanks)
-      .Fields("requirement_tab", &Pot::requirement_tab, "marchBtn_anim", &Pot::marchBtn_anim, "zone", &Pot::zone)
+      .Fields("requirement_tab", &Pot::requirement_tab, "marchBtn_anim", &Pot::marchBtn_anim, "zone", &Pot::zone,
+              "notif", &Pot::notif)
       .Field("saveKey", &Pot::saveKey, engine::NotEmpty());
 }
 

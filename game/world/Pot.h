@@ -35,6 +35,7 @@ class HyperAudioEvent;
 class InteractZone;
 class ItemType;
 class ParticlePool;
+class PotNotif;
 class SoldierData;
 class SoldierRank;
 class requirementTab;
@@ -61,6 +62,7 @@ class Pot : public engine::Component {
   engine::Ref<requirementTab> requirement_tab;
   engine::Ref<engine::Animation> marchBtn_anim;  // hints that every rank is full; may be empty
   engine::Ref<InteractZone> zone;                // its entry and exit reach TriggerEnter and TriggerExit
+  engine::Ref<PotNotif> notif;                   // pops up with what a delivery takes; may be empty
   std::string saveKey = "Pot_";
 
   // One item type the pot has met, in the order it met them.

@@ -39,10 +39,17 @@ void requirementTab::StartChecks() {
   InvokeRepeating(kCheck, 0.f, kCheckRate, [this] { CheckPlayer(); });
 }
 
+// Shown rows stack from the template's place down the board, so the board has no gaps.
 void requirementTab::UpdateSlots() {
   const PlayerToolManager* tools = PlayerToolManager::Instance.get();
-  for (const auto& [type, slot] : slots)
-    if (slot && type) slot->object().SetActive(tools && tools->HasTool(type->requiredTool));
+  const engine::Vec3 first = slot_pref ? slot_pref->transform().localPosition() : engine::Vec3(0.f);
+  int shown = 0;
+  for (const auto& [type, slot] : slots) {
+    if (!slot || !type) continue;
+    const bool has = tools && tools->HasTool(type->requiredTool);
+    slot->object().SetActive(has);
+    if (has) slot->transform().SetLocalPosition(first + static_cast<float>(shown++) * rowStep);
+  }
 }
 
 bool requirementTab::PlayerInside() const {
@@ -89,7 +96,8 @@ void requirementTab::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<requirementTab>("requirementTab")
       .Fields("content", &requirementTab::content, "entranceSize", &requirementTab::entranceSize, "entranceOffset",
               &requirementTab::entranceOffset, "playerTransform", &requirementTab::playerTransform, "levelSoldiers",
-              &requirementTab::levelSoldiers, "slot_pref", &requirementTab::slot_pref);
+              &requirementTab::levelSoldiers, "slot_pref", &requirementTab::slot_pref, "rowStep",
+              &requirementTab::rowStep);
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ class requirementTab : public engine::Component {
   engine::Ref<ScriptableTransform> playerTransform;
   std::vector<engine::Ref<SoldierData>> levelSoldiers;
   engine::Ref<requirmentSlot> slot_pref;
+  engine::Vec3 rowStep{0.f, -0.5f, 0.f};  // from one shown row to the next, in the board's local units
   bool isOpen = false;
 
   // Locked: closed and no position checks; unlocked: checks start again at once.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Text.h"
+#include "engine/render/TextMesh.h"
 #include "game/items/ResourceCollector.h"
 #include "support/RankFixture.h"
 
@@ -17,7 +17,7 @@ class RankUpgradeTest : public testsupport::RankFixture {
   struct Station {
     game::RankUpgrade* upgrade;
     game::ResourceCollector* collector;
-    engine::Text* header;
+    engine::TextMesh* header;
     engine::Object* badge;
     engine::SpriteRenderer* fill;
   };
@@ -28,7 +28,7 @@ class RankUpgradeTest : public testsupport::RankFixture {
     zone.AddComponent<engine::SphereCollider>().isTrigger = true;
     auto& collector = zone.AddComponent<game::ResourceCollector>();
     collector.customInventory = &purse;
-    Station s{nullptr, &collector, &runtime.CreateObject("Header", &root).AddComponent<engine::Text>(),
+    Station s{nullptr, &collector, &runtime.CreateObject("Header", &root).AddComponent<engine::TextMesh>(),
               &runtime.CreateObject("Badge", &root),
               &runtime.CreateObject("Fill", &root).AddComponent<engine::SpriteRenderer>()};
     auto& upgrade = root.AddComponent<game::RankUpgrade>();
