@@ -60,3 +60,41 @@ TEST(WarRun, ANewGameBeatsTheBorderCampAndFreesThePickaxeAndTheSmithForGood) {
   EXPECT_EQ(restarted["prefs"].value("Building_Forge", 0), 1);
   EXPECT_EQ(restarted["warMode"], false) << "a restart is at peace";
 }
+
+namespace {
+
+bool Shown(const json& state, const std::string& name) {
+  for (const json& o : state["objects"])
+    if (o["name"] == name) return true;
+  return false;
+}
+
+// Live copies of a template (named after it, then a number).
+int Copies(const json& state, const std::string& original) {
+  int n = 0;
+  for (const json& o : state["objects"]) n += o["name"].get<std::string>().rfind(original + " ", 0) == 0;
+  return n;
+}
+
+const std::string kWar = std::string(HL_TEST_DATA_DIR) + "/app/input/war_on_the_border_camp.ndjson";
+
+}  // namespace
+
+// The committed run: two swordsmen recruited, the war button pressed at 18 s, the character walked
+// toward the camp to watch.
+TEST(WarRun, TwoSwordsmenSentByTheWarButtonBeatTheBorderCampAndLeaveItsLootLying) {
+  testsupport::TempDir before;
+  const json ready = PlayGame(before, {"--seconds", "17.5", "--input", kWar});
+  EXPECT_TRUE(Shown(ready, "WarButton")) << "a soldier waits: the war controls are up";
+  EXPECT_EQ(ready["warMode"], false);
+
+  testsupport::TempDir save;
+  const json won = PlayGame(save, {"--seconds", "40", "--input", kWar});
+  EXPECT_EQ(Territory(won, "BorderCamp")["state"], "Defeated");
+  EXPECT_EQ(won["warMode"], false) << "the war ended with the camp's last squad";
+  EXPECT_FALSE(Shown(won, "WarButton")) << "the controls wait for the next soldier";
+  for (const json& s : won["soldiers"]) EXPECT_NE(s["team"], "Player") << "the winners have left";
+  EXPECT_EQ(Copies(won, "CoinPickup"), 6) << "three coins from each goblin";
+  EXPECT_EQ(Copies(won, "GearScroll"), 2) << "a scroll from each squad";
+  EXPECT_EQ(won["prefs"].value("BorderCamp_CSquad", 0), 2);
+}
