@@ -10,6 +10,7 @@
 #include "game/items/Inventory.h"
 #include "game/items/ItemType.h"
 #include "game/items/ResourceCollector.h"
+#include "game/ui/PanelEvent.h"
 
 namespace game {
 
@@ -51,6 +52,12 @@ void RankUpgrade::Initiate() {
   if (Inventory* purse = collector->customInventory.get())
     CheckIfUpgradeAvailable(*coinKey, purse->GetAmount(*coinKey));
   UpdateFillAmount();
+}
+
+void RankUpgrade::OpenPanel() {
+  const Inventory* purse = collector ? collector->customInventory.get() : nullptr;
+  if (AtTop() || !upgradePanel || !purse || !coinKey || purse->GetAmount(*coinKey) < Price()) return;
+  upgradePanel->Show();
 }
 
 void RankUpgrade::BuyNow() {
@@ -102,9 +109,10 @@ void RankUpgrade::RegisterClass(engine::ClassRegistry& registry) {
               &RankUpgrade::ranklevel)
       .Field("upgradePrices", &RankUpgrade::upgradePrices)
       .Fields("fill_renderer", &RankUpgrade::fill_renderer, "header", &RankUpgrade::header, "upgradeNotif",
-              &RankUpgrade::upgradeNotif)
+              &RankUpgrade::upgradeNotif, "upgradePanel", &RankUpgrade::upgradePanel)
       .Operation("Initiate", &RankUpgrade::Initiate)
       .Operation("BuyNow", &RankUpgrade::BuyNow)
+      .Operation("OpenPanel", &RankUpgrade::OpenPanel)
       .Check([](const RankUpgrade& station, engine::LoadContext& ctx) {
         if (!station.ranklevel) ctx.Fail("ranklevel", "an upgrade station needs the rank's level");
         for (int price : station.upgradePrices)

@@ -25,6 +25,7 @@ class TextMesh;
 namespace game {
 
 class ItemType;
+class PanelEvent;
 class ResourceCollector;
 class ScriptableInt;
 
@@ -40,6 +41,7 @@ class RankUpgrade : public engine::Component {
   engine::Ref<engine::SpriteRenderer> fill_renderer;  // "_Fill": share of the price paid
   engine::Ref<engine::TextMesh> header;               // "Lvl" and the level it buys, over the station
   engine::Ref<engine::Object> upgradeNotif;  // shown while the purse holds the price
+  engine::Ref<PanelEvent> upgradePanel;      // opened by OpenPanel; may be empty
 
   std::string resourceKey() const;
   // The price of the next level, or 0 at the top.
@@ -47,6 +49,8 @@ class RankUpgrade : public engine::Component {
   bool AtTop() const;
 
   void Initiate();
+  // Opens the upgrade panel while the purse holds the price (the scene wires the pad's zone to it).
+  void OpenPanel();
   // Buys the next level at once, whatever the purse holds (the developer key U).
   void BuyNow();
   void Save();

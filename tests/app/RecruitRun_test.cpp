@@ -1,6 +1,6 @@
 // Headless runs of the first world's cauldron: six logs chopped and carried into it make two
-// swordsmen, who wait on the melee rank, still there after a restart; the state dump says so under
-// "ranks" and "pot".
+// swordsmen, who wait on the melee rank, still there after a restart; the developer key U buys rank
+// levels. The state dump says so under "ranks" and "pot".
 
 #include <gtest/gtest.h>
 
@@ -67,4 +67,18 @@ TEST(RecruitRun, SixLogsInTheCauldronMakeTwoSwordsmenWhoWaitOnTheMeleeRankAlsoAf
   const json restarted = Play(save, {"--seconds", "2"});
   EXPECT_EQ(Rank(restarted, "Melee")["waiting"], json({{"Swordsman", 2}}));
   EXPECT_EQ(Swordsmen(restarted), 2);
+}
+
+TEST(RecruitRun, TheKeyUBuysTheNextRankLevelWhichGrowsTheRankAndIsSaved) {
+  testsupport::TempDir save;
+  const json bought = Play(
+      save, {"--seconds", "2", "--input", std::string(HL_TEST_DATA_DIR) + "/app/input/buy_two_rank_levels.ndjson"});
+  EXPECT_EQ(Rank(bought, "Melee")["level"], 2);
+  EXPECT_EQ(Rank(bought, "Melee")["capacity"], 9);
+  EXPECT_EQ(Rank(bought, "Ranged")["level"], 0) << "the first rank with a level left is served first";
+  EXPECT_EQ(bought["prefs"]["RankLvl_Melee"], 2);
+  EXPECT_EQ(bought["prefs"]["RankLvl_Melee_up"], 50) << "the third level's price, nothing paid yet";
+
+  const json restarted = Play(save, {"--seconds", "1"});
+  EXPECT_EQ(Rank(restarted, "Melee")["capacity"], 9);
 }

@@ -1,6 +1,7 @@
 // A rank's upgrade station: it asks for the price of the next level in coins from the purse, grows
 // the rank when paid, asks for the next price, hides at the top level (also after a restart), keeps
-// a partial payment across a restart and lights its badge while the purse holds the price.
+// a partial payment across a restart and, while the purse holds the price, lights its badge and
+// opens the upgrade panel when asked.
 
 #include "game/army/RankUpgrade.h"
 
@@ -8,6 +9,7 @@
 
 #include "engine/render/TextMesh.h"
 #include "game/items/ResourceCollector.h"
+#include "game/ui/PanelEvent.h"
 #include "support/RankFixture.h"
 
 namespace {
@@ -100,14 +102,22 @@ TEST_F(RankUpgradeTest, APartialPaymentIsAskedForOnlyWhatIsMissingAfterARestart)
   EXPECT_EQ(again.collector->LeftAmount(coin), 20);
 }
 
-TEST_F(RankUpgradeTest, TheBadgeShowsWhileThePurseHoldsThePrice) {
+TEST_F(RankUpgradeTest, TheBadgeShowsAndThePanelOpensWhileThePurseHoldsThePrice) {
   Station s = MakeStation();
+  auto& panel = CreateAsset<game::PanelEvent>("ui/UpgradePanelEvent");
+  int opened = 0;
+  panel.RegisterShowListener([&] { ++opened; });
+  s.upgrade->upgradePanel = &panel;
   s.upgrade->Initiate();
   EXPECT_FALSE(s.badge->activeSelf());
   ASSERT_TRUE(purse.TryAdd(coin, 9));
+  s.upgrade->OpenPanel();
   EXPECT_FALSE(s.badge->activeSelf());
+  EXPECT_EQ(opened, 0);
   ASSERT_TRUE(purse.TryAdd(coin, 1));
   EXPECT_TRUE(s.badge->activeSelf());
+  s.upgrade->OpenPanel();
+  EXPECT_EQ(opened, 1);
   ASSERT_TRUE(purse.Use(coin, 4));
   EXPECT_FALSE(s.badge->activeSelf());
 }
