@@ -3,13 +3,15 @@
 // walks the character to the nearest thing its tools can harvest, lets go so that the character
 // works it, picks up what falls, walks into whatever the enemy has let go of (a tool, a caged
 // smith), and carries full loads to a station that still asks for them (the bridge, the forge).
-// It drives only the pointer, as a player's finger would.
+// It keeps out of the guards' reach on the way and leaves alone what lies within it. It drives
+// only the pointer, as a player's finger would.
 
 #include <vector>
 
 #include "engine/core/LiveSet.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerSource.h"
+#include "app/GuardAvoidance.h"
 
 namespace engine {
 class Object;
@@ -22,6 +24,7 @@ class Container;
 class Minable;
 class PickupItem;
 class PlayerController;
+class PlayerHostility;
 class ResourceCollector;
 }  // namespace game
 
@@ -44,6 +47,8 @@ class Autoplay : public engine::PointerSource {
   void Walk(const engine::Vec3& at, double now, engine::Input& input);
   void Release(engine::Input& input);
   bool Skipped(const engine::Object* target, double now) const;
+  // The zones of the guards that would engage the character now.
+  void FindGuardZones();
 
   // What the bot looks at, kept as it comes and goes instead of searched for every frame.
   engine::LiveSet<game::PlayerController> players_;
@@ -51,6 +56,8 @@ class Autoplay : public engine::PointerSource {
   engine::LiveSet<game::ResourceCollector> stations_;
   engine::LiveSet<game::Minable> minables_;
   engine::LiveSet<game::CapturedItem> captives_;
+  engine::LiveSet<game::PlayerHostility> guards_;
+  std::vector<GuardZone> guardZones_;
   Phase phase_ = Phase::Choose;
   Goal goal_ = Goal::Minable;
   const engine::Object* target_ = nullptr;  // what the goal is about (read through the scene each frame)
