@@ -222,8 +222,8 @@ void Autoplay::Walk(const Vec3& at, double now, engine::Input& input) {
     down_ = true;
     return;
   }
-  const Vec2 direction = SteerClear(Vec2(at.x, at.z), glm::normalize(Vec2(destination_.x - at.x, destination_.z - at.z)),
-                                    guardZones_);
+  const Vec2 direction =
+      SteerClear(Vec2(at.x, at.z), glm::normalize(Vec2(destination_.x - at.x, destination_.z - at.z)), guardZones_);
   const Vec2 screen = ScreenSize();
   const float reach = 0.12f * std::min(screen.x, screen.y);
   input.Push(engine::PointerEventKind::Move, FingerHome() + direction * reach);

@@ -8,10 +8,10 @@
 
 #include <vector>
 
+#include "app/GuardAvoidance.h"
 #include "engine/core/LiveSet.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerSource.h"
-#include "app/GuardAvoidance.h"
 
 namespace engine {
 class Object;

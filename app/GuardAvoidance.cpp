@@ -7,9 +7,8 @@ namespace app {
 using engine::Vec2;
 
 bool InGuardZone(Vec2 point, std::span<const GuardZone> zones) {
-  return std::any_of(zones.begin(), zones.end(), [&](const GuardZone& z) {
-    return glm::length(point - z.centre) < z.radius + kGuardMargin;
-  });
+  return std::any_of(zones.begin(), zones.end(),
+                     [&](const GuardZone& z) { return glm::length(point - z.centre) < z.radius + kGuardMargin; });
 }
 
 // Each zone ahead adds a sideways pull, along its edge on the side the walk already leans to,

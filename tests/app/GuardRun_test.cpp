@@ -20,7 +20,8 @@ const json kStart = json::array({2.f, 0.f, -7.f});  // where the first world put
 json Play(std::vector<std::string> args, const std::string& seconds) {
   testsupport::TempDir save;
   const std::string dump = (save / "dump.json").string();
-  args.insert(args.end(), {"--headless", "--save-dir", save.path().string(), "--seconds", seconds, "--dump-state", dump});
+  args.insert(args.end(),
+              {"--headless", "--save-dir", save.path().string(), "--seconds", seconds, "--dump-state", dump});
   const auto run = testsupport::RunGame(args);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   std::ifstream in(dump);
