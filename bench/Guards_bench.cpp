@@ -60,6 +60,7 @@ struct World {
       hostility.warMode = &war;
       hostility.playerTrn = &published;
       hostility.rangeMultiplier = kMultiplier;
+      guards.push_back(&hostility);
     }
   }
   void Frame() {
@@ -70,16 +71,23 @@ struct World {
   game::ScriptableTransform published;
   engine::Runtime runtime;
   engine::Object* player = nullptr;
+  std::vector<game::PlayerHostility*> guards;
 };
 
-// Every guard has looked a few times and some have engaged before the measured frames begin.
+// Every guard has looked a few times and some have engaged before the measured frames begin; the
+// "engaged" counter is how many were engaged in an average warm-up frame, the same in both loops.
 constexpr int kWarmupFrames = 3 * 60;
 
 void GuardsLookingForThePlayer(benchmark::State& state) {
   World world;
-  for (int i = 0; i < kWarmupFrames; ++i) world.Frame();
+  long engagements = 0;  // guards engaged, summed over the warm-up frames
+  for (int i = 0; i < kWarmupFrames; ++i) {
+    world.Frame();
+    for (const game::PlayerHostility* h : world.guards) engagements += h->isAttacking;
+  }
   for (auto _ : state) world.Frame();
   state.SetItemsProcessed(state.iterations() * kCount);
+  state.counters["engaged"] = static_cast<double>(engagements) / kWarmupFrames;
 }
 BENCHMARK(GuardsLookingForThePlayer)->Unit(benchmark::kMicrosecond);
 
@@ -111,13 +119,18 @@ void GuardsLookingForThePlayerBaselinePlainLoop(benchmark::State& state) {
       g.target = attack ? &player : nullptr;
     }
   };
-  for (int i = 0; i < kWarmupFrames; ++i) frame();
+  long engagements = 0;
+  for (int i = 0; i < kWarmupFrames; ++i) {
+    frame();
+    for (const Plain& g : guards) engagements += g.attacking;
+  }
   for (auto _ : state) {
     frame();
     benchmark::DoNotOptimize(guards.data());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kCount);
+  state.counters["engaged"] = static_cast<double>(engagements) / kWarmupFrames;
 }
 BENCHMARK(GuardsLookingForThePlayerBaselinePlainLoop)->Unit(benchmark::kMicrosecond);
 

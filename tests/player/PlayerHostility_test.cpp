@@ -52,7 +52,9 @@ TEST_F(PlayerHostilityTest, AGuardEngagesACharacterStrictlyWithinItsScaledRangeA
     Seconds(0.15f);
     EXPECT_EQ(guard.isAttacking, c.attacks);
     EXPECT_EQ(Engaged(guard), c.attacks);
-    if (c.attacks) EXPECT_EQ(guard.host->target.get(), health);
+    if (c.attacks) {
+      EXPECT_EQ(guard.host->target.get(), health);
+    }
     DestroyNow(guard.object());
   }
 }
