@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/AutoplayWar.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
+#include "game/army/Soldier.h"
 #include "game/items/Container.h"
 #include "game/items/InteractZone.h"
 #include "game/items/Inventory.h"
@@ -18,6 +20,7 @@
 #include "game/items/PickupItem_Item.h"
 #include "game/items/ResourceCollector.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerHostility.h"
 #include "game/player/PlayerToolManager.h"
 #include "game/ui/GameUIPanelsManager.h"
 #include "game/war/WarButton.h"
@@ -90,13 +93,24 @@ Autoplay::Autoplay(engine::Runtime& runtime)
       captives_(runtime),
       warButtons_(runtime),
       pots_(runtime),
-      animals_(runtime) {}
+      animals_(runtime),
+      guards_(runtime) {}
 
 Autoplay::~Autoplay() = default;
 
 bool Autoplay::Skipped(const engine::Object* target, double now) const {
   return std::any_of(skipped_.begin(), skipped_.end(),
                      [&](const Skip& s) { return s.target == target && s.until > now; });
+}
+
+void Autoplay::FindGuardZones() {
+  guardZones_.clear();
+  for (const game::PlayerHostility* guard : guards_) {
+    const game::Soldier* soldier = guard->object().GetComponent<game::Soldier>();
+    if (!guard->checking() || !soldier || !soldier->IsAlive()) continue;
+    const Vec3 p = guard->transform().position();
+    guardZones_.push_back({Vec2(p.x, p.z), std::sqrt(std::max(guard->range, 0.f))});
+  }
 }
 
 void Autoplay::Feed(double gameTime, engine::Input& input) {
@@ -122,6 +136,7 @@ void Autoplay::Feed(double gameTime, engine::Input& input) {
   game::PlayerController* player = players_.items().front();
   const Vec3 at = player->transform().position();
   const game::Container* carrier = player->object().GetComponent<game::Container>();
+  FindGuardZones();
 
   if (const auto tap = WinnableWarTap(warButtons_); tap && gameTime - lastTap_ >= kTapInterval) {
     Release(input);
@@ -171,7 +186,7 @@ bool Autoplay::Choose(const Vec3& at, const game::Container* carrier, double now
   // Keeps the nearest candidate so far: where to stand, and what for.
   const auto consider = [&](const engine::Object& target, Vec3 destination, Goal goal) {
     const float d = FlatDistance(at, target.transform().position());
-    if (d >= best || Skipped(&target, now)) return;
+    if (d >= best || Skipped(&target, now) || InGuardZone(Vec2(destination.x, destination.z), guardZones_)) return;
     best = d;
     target_ = &target;
     destination_ = destination;
@@ -280,7 +295,8 @@ void Autoplay::Walk(const Vec3& at, double now, engine::Input& input) {
     down_ = true;
     return;
   }
-  const Vec2 direction = glm::normalize(Vec2(destination_.x - at.x, destination_.z - at.z));
+  const Vec2 direction =
+      SteerClear(Vec2(at.x, at.z), glm::normalize(Vec2(destination_.x - at.x, destination_.z - at.z)), guardZones_);
   const Vec2 screen = ScreenSize();
   const float reach = 0.12f * std::min(screen.x, screen.y);
   input.Push(engine::PointerEventKind::Move, FingerHome() + direction * reach);

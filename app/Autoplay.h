@@ -5,11 +5,12 @@
 // smith), and carries full loads to a station that still asks for them (the bridge, the forge) or to
 // the cauldron while a rank has room for what they recruit; once the special rank is open it
 // catches a sheep and throws it in. When the soldiers waiting on the ranks can beat the next enemy
-// squad, it presses the war button.
-// It drives only the pointer, as a player's finger would.
+// squad, it presses the war button. It keeps out of the guards' reach on the way and leaves alone
+// what lies within it. It drives only the pointer, as a player's finger would.
 
 #include <vector>
 
+#include "app/GuardAvoidance.h"
 #include "engine/core/LiveSet.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerSource.h"
@@ -26,6 +27,7 @@ class Container;
 class Minable;
 class PickupItem;
 class PlayerController;
+class PlayerHostility;
 class Pot;
 class ResourceCollector;
 class WarButton;
@@ -50,6 +52,8 @@ class Autoplay : public engine::PointerSource {
   void Walk(const engine::Vec3& at, double now, engine::Input& input);
   void Release(engine::Input& input);
   bool Skipped(const engine::Object* target, double now) const;
+  // The zones of the guards that would engage the character now.
+  void FindGuardZones();
 
   // What the bot looks at, kept as it comes and goes instead of searched for every frame.
   engine::LiveSet<game::PlayerController> players_;
@@ -60,6 +64,8 @@ class Autoplay : public engine::PointerSource {
   engine::LiveSet<game::WarButton> warButtons_;
   engine::LiveSet<game::Pot> pots_;
   engine::LiveSet<game::Animal> animals_;
+  engine::LiveSet<game::PlayerHostility> guards_;
+  std::vector<GuardZone> guardZones_;
   Phase phase_ = Phase::Choose;
   Goal goal_ = Goal::Minable;
   const engine::Object* target_ = nullptr;  // what the goal is about (read through the scene each frame)

@@ -31,9 +31,9 @@ class PlayerHealth : public engine::Component, public IFightTarget {
   static inline engine::Ref<PlayerHealth> Instance;
 
   // Content.
-  float MaxHP = 100.f;       // [Limits: > 0]
-  float hpregen = 5.f;       // health points per second [Limits: >= 0]
-  float regenDelay = 3.f;    // seconds after the last hit before healing starts [Limits: >= 0]
+  float MaxHP = 100.f;     // [Limits: > 0]
+  float hpregen = 5.f;     // health points per second [Limits: >= 0]
+  float regenDelay = 3.f;  // seconds after the last hit before healing starts [Limits: >= 0]
   engine::Ref<HPBar> bar;
   engine::Ref<DamagePopup> dmg_popup;  // the floating number's template; none shows no numbers
   engine::Ref<engine::AnimationController> anim;

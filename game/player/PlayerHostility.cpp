@@ -42,8 +42,10 @@ void PlayerHostility::Attack(bool attack) {
   isAttacking = attack;
   SoldierBehaviour* h = host.get();
   if (!h) return;
-  if (attack) h->Attack(PlayerHealth::Instance.get(), nullptr);
-  else h->Disengage();
+  if (attack)
+    h->Attack(PlayerHealth::Instance.get(), nullptr);
+  else
+    h->Disengage();
 }
 
 void PlayerHostility::RegisterClass(engine::ClassRegistry& registry) {

@@ -45,9 +45,9 @@ void LevelProgress_Circle::Update() {
 
 void LevelProgress_Circle::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<LevelProgress_Circle>("LevelProgress_Circle")
-      .Fields("isTestNum", &LevelProgress_Circle::isTestNum, "testLevel", &LevelProgress_Circle::testLevel,
-              "fillImage", &LevelProgress_Circle::fillImage, "num1_text", &LevelProgress_Circle::num1_text,
-              "num2_text", &LevelProgress_Circle::num2_text);
+      .Fields("isTestNum", &LevelProgress_Circle::isTestNum, "testLevel", &LevelProgress_Circle::testLevel, "fillImage",
+              &LevelProgress_Circle::fillImage, "num1_text", &LevelProgress_Circle::num1_text, "num2_text",
+              &LevelProgress_Circle::num2_text);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 // The built-in player: left alone for a minute and a half it harvests the first world and carries
 // its loads to the cauldron, whose soldiers it sends to war; left for minutes in a world whose
-// territories have all fallen (so that no war empties the ranks) it keeps recruiting, filling every
-// rank it can (with the pickaxe the camp frees again, two; at the second player level, all three).
+// territories have all fallen (so that no war empties the ranks) and whose later captives are taken,
+// it keeps recruiting, filling every rank it can (with the pickaxe the camp frees again, two; at the
+// second player level, all three).
 
 #include <gtest/gtest.h>
 
@@ -72,9 +73,15 @@ TEST(AutoplayRun, KeepsRecruitingUntilEveryRankItCanFillHoldsSoldiers) {
     {
       auto opened = engine::PreferenceStore::Open(save / "progress.sqlite3");
       ASSERT_TRUE(opened.store) << opened.message;
-      for (const auto& [key, beaten] :
-           {std::pair{"BorderCamp_CSquad", 2}, {"HillFort_CSquad", 3}, {"GoblinKeep_CSquad", 4}})
-        opened.store->SetInt(key, beaten);
+      // Every territory fallen and what the later ones guarded already taken (the sickle, the
+      // machete, the smith); the camp's pickaxe is freed again for whoever has not got it.
+      for (const auto& [key, value] : {std::pair{"BorderCamp_CSquad", 2},
+                                       {"HillFort_CSquad", 3},
+                                       {"GoblinKeep_CSquad", 4},
+                                       {"playerTools_Harvest", 1},
+                                       {"playerTools_Slice", 1},
+                                       {"Building_Forge", 1}})
+        opened.store->SetInt(key, value);
       if (c.pickaxeAndLevel2) {
         opened.store->SetInt("PlayerLevel", 2);
         opened.store->SetInt("playerTools_Mine", 1);

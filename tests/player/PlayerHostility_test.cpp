@@ -25,9 +25,7 @@ class PlayerHostilityTest : public testsupport::PlayerHealthFixture {
       h.rangeMultiplier = rangeMultiplier;
     });
   }
-  static bool Engaged(const game::PlayerHostility& guard) {
-    return guard.host && guard.host->target.get() != nullptr;
-  }
+  static bool Engaged(const game::PlayerHostility& guard) { return guard.host && guard.host->target.get() != nullptr; }
   void MovePlayer(Vec3 offset) { character->transform().SetPosition(kStart + offset); }
 
   game::ScriptableBool& war = CreateAsset<game::ScriptableBool>("framework/WarMode");
@@ -40,8 +38,8 @@ TEST_F(PlayerHostilityTest, AGuardEngagesACharacterStrictlyWithinItsScaledRangeA
     bool attacks;
   };
   const Case cases[] = {
-      {1.4f, 1.f, true},   {1.5f, 1.f, false},  // exactly on the border is outside
-      {2.9f, 4.f, true},   {3.f, 4.f, false},   // 4 doubles the distance
+      {1.4f, 1.f, true},  {1.5f, 1.f, false},  // exactly on the border is outside
+      {2.9f, 4.f, true},  {3.f, 4.f, false},   // 4 doubles the distance
       {10.f, 4.f, false},
   };
   for (const Case& c : cases) {
@@ -54,7 +52,9 @@ TEST_F(PlayerHostilityTest, AGuardEngagesACharacterStrictlyWithinItsScaledRangeA
     Seconds(0.15f);
     EXPECT_EQ(guard.isAttacking, c.attacks);
     EXPECT_EQ(Engaged(guard), c.attacks);
-    if (c.attacks) EXPECT_EQ(guard.host->target.get(), health);
+    if (c.attacks) {
+      EXPECT_EQ(guard.host->target.get(), health);
+    }
     DestroyNow(guard.object());
   }
 }
