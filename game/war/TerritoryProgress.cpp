@@ -8,7 +8,12 @@
 
 namespace game {
 
-void TerritoryProgress::Awake() { instance = this; }
+// A panel that wakes after the territory became active (it sits in an interface that opens later)
+// takes it up at once.
+void TerritoryProgress::Awake() {
+  instance = this;
+  if (EnemyTerritory* current = EnemyTerritory::currentTerritory.get()) Connect(*current);
+}
 
 void TerritoryProgress::OnDestroy() {
   deaths_.Disconnect();
