@@ -6,9 +6,14 @@
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/army/ArmyDump.h"
+#include "game/army/RankDump.h"
 #include "game/items/InventoryDump.h"
 #include "game/player/CharacterMotor.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/war/LevelDump.h"
+#include "game/war/WarDump.h"
+#include "game/world/PotDump.h"
 #include "game/world/WorldDump.h"
 
 namespace app {
@@ -49,6 +54,7 @@ void DumpPlayer(const engine::Scene& scene, json& dump) {
       player["moveSpeed"] = motor->MoveSpeed();
       player["footing"] = FootingName(motor->CurrentState);
     }
+    if (const auto* health = o.GetComponent<game::PlayerHealth>()) player["hp"] = health->currentHP;
     dump["player"] = player;
   });
 }
@@ -75,6 +81,11 @@ json DumpState(engine::Runtime& runtime, const engine::PreferenceStore* store, c
   dump["animals"] = game::DumpAnimals(scene);
   dump["soldiers"] = game::DumpSoldiers(runtime);
   dump["gear"] = game::DumpGear(runtime);
+  dump["playerLevel"] = game::DumpPlayerLevel();
+  dump["warMode"] = game::DumpWarMode();
+  dump["territories"] = game::DumpTerritories(runtime);
+  dump["ranks"] = game::DumpRanks(scene);
+  dump["pot"] = game::DumpPot(scene);
   DumpPlayer(runtime.persistentScene(), dump);
   DumpPlayer(scene, dump);
 

@@ -36,6 +36,8 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::Frame() { session_->runtime().Tick(1.f / 60.f); }
 
+engine::Runtime& HeadlessGame::runtime() const { return session_->runtime(); }
+
 int HeadlessGame::sceneIndex() const { return session_->runtime().activeScene().buildIndex(); }
 
 }  // namespace benchsupport

@@ -9,6 +9,10 @@ namespace app {
 class GameSession;
 }  // namespace app
 
+namespace engine {
+class Runtime;
+}  // namespace engine
+
 namespace benchsupport {
 
 class HeadlessGame {
@@ -23,6 +27,7 @@ class HeadlessGame {
   void Frame();
   // The build index of the active scene.
   int sceneIndex() const;
+  engine::Runtime& runtime() const;
 
  private:
   std::filesystem::path saveDir_;

@@ -11,6 +11,7 @@
 #include "game/player/PlayerClassList.h"
 #include "game/tutorial/TutorialClassList.h"
 #include "game/ui/UiClassList.h"
+#include "game/war/WarClassList.h"
 #include "game/world/WorldClassList.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterPlayerClasses(registry);
   RegisterWorldClasses(registry);
   RegisterArmyClasses(registry);
+  RegisterWarClasses(registry);
   registry.Verify();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The army subsystem's classes: soldiers and their fighting, damage, gear and the forge.
+// The army subsystem's classes: soldiers and their fighting, squads, damage, loot, gear and the forge.
 
 #include "engine/assets/ClassRegistryFwd.h"
 

@@ -53,6 +53,17 @@ void Soldier::Initiate() {
   UpdateGear();
 }
 
+// The scene's rotation of the root says where the model faces; the root itself never turns.
+void Soldier::StandReady() {
+  if (initiated_) return;
+  ObjectInitiated();
+  kind_ = object().name();
+  const engine::Quat face = transform().rotation();
+  transform().SetRotation(engine::kIdentity);
+  if (SoldierBehaviour* b = behaviour()) b->setFaceDir(face);
+  Initiate();
+}
+
 void Soldier::UpdateGear() {
   bonusHealth = creationHealth_;
   bonusDamage = creationDamage_;

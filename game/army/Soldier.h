@@ -61,6 +61,9 @@ class Soldier : public PooledBehaviour, public IFightTarget {
   Soldier* Create(engine::Vec3 position, engine::Quat face, int HPBonus, int dmgBonus);
   // Back to the start of a life: the behaviour's reset, then the gear.
   void Initiate();
+  // Readies a soldier placed in a scene rather than handed out by a pool (a guard), once: its kind
+  // is its object's name, and its model faces the way the scene turned it.
+  void StandReady();
   // Takes the forged gear's bonuses afresh, shows the bar as the template does, and heals fully.
   void UpdateGear();
   void Victory();

@@ -8,12 +8,12 @@ namespace game {
 
 // Loading happens when a world's load manager starts, before anything in the world subscribes.
 // Dropping the handlers here is what gets rid of those left behind by the previous world's
-// components. The value stored with the asset is deliberately not the fallback: an unsaved counter
-// starts from 0 in every world that lists it.
+// components. The value stored with the asset is deliberately not the fallback (play changes it):
+// an unsaved counter starts from firstValue in every world that lists it.
 void ScriptableInt::Load() {
   ClearValueHandlers();
   const engine::PreferenceStore* store = engine::PreferenceStore::Current();
-  _value = store ? store->GetInt(saveKey, 0) : 0;
+  _value = store ? store->GetInt(saveKey, firstValue) : firstValue;
 }
 
 void ScriptableInt::Save() {
@@ -24,7 +24,7 @@ void ScriptableInt::RegisterClass(engine::ClassRegistry& registry) {
   registry.Register<ScriptableValue<int>>("ScriptableValue<int>").Field("_value", &ScriptableValue<int>::_value);
   registry.Register<ScriptableInt>("ScriptableInt")
       .Base<ScriptableValue<int>>()
-      .Field("saveKey", &ScriptableInt::saveKey);
+      .Fields("saveKey", &ScriptableInt::saveKey, "firstValue", &ScriptableInt::firstValue);
   ScriptableProperty<int>::RegisterClass(registry, "ScriptableProperty<int>");
 }
 

@@ -12,9 +12,11 @@ namespace game {
 class ScriptableInt : public ScriptableValue<int>, public ILoadable {
  public:
   std::string saveKey;
+  // What a never-saved key reads as (a new game): 0 for counters, 1 for the player level.
+  int firstValue = 0;
 
   const std::string& Key() const { return saveKey; }
-  // Drops every handler and takes the saved value (0 when none), without notifying.
+  // Drops every handler and takes the saved value (firstValue when none), without notifying.
   void Load() override;
   // Writes the value under saveKey, without notifying.
   void Save() override;

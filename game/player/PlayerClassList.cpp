@@ -10,6 +10,8 @@
 #include "game/player/InputProvider.h"
 #include "game/player/JoystickDisplay.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerHostility.h"
 #include "game/player/PlayerToolManager.h"
 #include "game/player/TestRide.h"
 #include "game/player/ToolData.h"
@@ -20,7 +22,7 @@ namespace game {
 void RegisterPlayerClasses(engine::ClassRegistry& registry) {
   engine::RegisterClasses<InputManager, InputProvider, TestRide, JoystickDisplay, CharAnimCallback, FootStepManager,
                           FootStateData, CharacterMotor, PlayerController, ToolData, PlayerToolManager, CharacterMining,
-                          ToolNotif>(registry);
+                          ToolNotif, PlayerHealth, PlayerHostility>(registry);
 }
 
 }  // namespace game

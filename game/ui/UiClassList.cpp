@@ -6,6 +6,7 @@
 #include "game/ui/GameUIPanel.h"
 #include "game/ui/MuteBtn.h"
 #include "game/ui/PanelEvent.h"
+#include "game/ui/PurseCounter.h"
 #include "game/ui/SettingBtn.h"
 #include "game/ui/StartPanel.h"
 #include "game/ui/TextPopup.h"
@@ -17,8 +18,9 @@
 namespace game {
 
 void RegisterUiClasses(engine::ClassRegistry& registry) {
-  engine::RegisterClasses<GameUIPanel, StartPanel, GamePlayPanel, UpgradePanel, PanelEvent, UIPanelEventConnector,
-                          CashUIManager, TextSet_int, VisualUpgrade, MuteBtn, SettingBtn, TextPopup>(registry);
+  engine::RegisterClasses<GameUIPanel, PurseCounter, StartPanel, GamePlayPanel, UpgradePanel, PanelEvent,
+                          UIPanelEventConnector, CashUIManager, TextSet_int, VisualUpgrade, MuteBtn, SettingBtn,
+                          TextPopup>(registry);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// Saved integer assets: loading takes the stored value (or 0) and drops every handler.
+// Saved integer assets: loading takes the stored value (or the first value) and drops every handler.
 
 #include "game/framework/ScriptableInt.h"
 
@@ -25,6 +25,16 @@ TEST_F(ScriptableIntTest, LoadingANeverSavedKeyReadsZeroAndDropsEveryHandler) {
   EXPECT_EQ(calls, 0);
   EXPECT_TRUE(level.ValueChangeEvent.Empty());
   EXPECT_EQ(level.Value(), 7);
+}
+
+TEST_F(ScriptableIntTest, ANeverSavedKeyReadsItsFirstValueAndASavedOneWinsOverIt) {
+  level.firstValue = 1;
+  level.Load();
+  EXPECT_EQ(level.Value(), 1) << "a new game";
+
+  prefs.SetInt("PlayerLevel", 0);
+  level.Load();
+  EXPECT_EQ(level.Value(), 0) << "a saved value, even 0";
 }
 
 TEST_F(ScriptableIntTest, LoadingTakesTheSavedValueWithoutNotifying) {
