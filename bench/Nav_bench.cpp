@@ -5,10 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include <glm/gtc/type_ptr.hpp>
-#include <recastnavigation/DetourNavMesh.h>
-#include <recastnavigation/DetourNavMeshQuery.h>
 
+#include "RawDetourPath.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMesh.h"
@@ -102,28 +100,14 @@ BENCHMARK(NavPathThroughService);
 // The floor: Detour's recipe by hand on the same mesh, with the same limits and buffers.
 void NavPathBaselineRawDetour(benchmark::State& state) {
   Island& w = World();
-  const engine::NavBuildSettings& s = w.mesh->settings();
-  dtNavMeshQuery* query = dtAllocNavMeshQuery();
-  query->init(&w.mesh->detourMesh(), s.maxSearchNodes);
-  const dtQueryFilter filter;
-  std::vector<dtPolyRef> corridor(static_cast<std::size_t>(s.maxPathPolygons));
-  std::vector<float> straight(3 * (corridor.size() + 2));
+  benchsupport::RawDetourPath raw(*w.mesh);
   std::size_t i = 0;
   for (auto _ : state) {
     const auto& [start, goal] = w.pairs[i++ % w.pairs.size()];
-    dtPolyRef startRef = 0, goalRef = 0;
-    float from[3], to[3];
-    query->findNearestPoly(glm::value_ptr(start), glm::value_ptr(s.endpointSearch), &filter, &startRef, from);
-    query->findNearestPoly(glm::value_ptr(goal), glm::value_ptr(s.endpointSearch), &filter, &goalRef, to);
-    int polys = 0;
-    query->findPath(startRef, goalRef, from, to, &filter, corridor.data(), &polys, static_cast<int>(corridor.size()));
-    int corners = 0;
-    query->findStraightPath(from, to, corridor.data(), polys, straight.data(), nullptr, nullptr, &corners,
-                            static_cast<int>(straight.size() / 3));
-    benchmark::DoNotOptimize(straight.data());
+    const int corners = raw.Find(start, goal);
+    benchmark::DoNotOptimize(raw.straight());
     benchmark::DoNotOptimize(corners);
   }
-  dtFreeNavMeshQuery(query);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(NavPathBaselineRawDetour);

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <recastnavigation/DetourNavMesh.h>
-#include <recastnavigation/DetourNavMeshQuery.h>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "HeadlessGame.h"
+#include "RawDetourPath.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ClassRegistry.h"
 #include "engine/assets/Content.h"
@@ -259,28 +257,12 @@ BENCHMARK(WarMarchPath)->Unit(benchmark::kMicrosecond);
 
 void WarMarchPathBaselineRawDetour(benchmark::State& state) {
   OpenWorld w;
-  engine::NavMesh& mesh = *engine::NavigationService::Current()->navMesh();
-  const engine::NavBuildSettings& s = mesh.settings();
-  dtNavMeshQuery* query = dtAllocNavMeshQuery();
-  query->init(&mesh.detourMesh(), s.maxSearchNodes);
-  const dtQueryFilter filter;
-  std::vector<dtPolyRef> corridor(static_cast<std::size_t>(s.maxPathPolygons));
-  std::vector<float> straight(3 * (corridor.size() + 2));
+  benchsupport::RawDetourPath raw(*engine::NavigationService::Current()->navMesh());
   std::size_t i = 0;
   for (auto _ : state) {
-    const Vec3 goal = w.goals[i++ % w.goals.size()];
-    dtPolyRef startRef = 0, goalRef = 0;
-    float from[3], to[3];
-    query->findNearestPoly(glm::value_ptr(w.start), glm::value_ptr(s.endpointSearch), &filter, &startRef, from);
-    query->findNearestPoly(glm::value_ptr(goal), glm::value_ptr(s.endpointSearch), &filter, &goalRef, to);
-    int polys = 0;
-    query->findPath(startRef, goalRef, from, to, &filter, corridor.data(), &polys, static_cast<int>(corridor.size()));
-    int corners = 0;
-    query->findStraightPath(from, to, corridor.data(), polys, straight.data(), nullptr, nullptr, &corners,
-                            static_cast<int>(straight.size() / 3));
-    benchmark::DoNotOptimize(straight.data());
+    benchmark::DoNotOptimize(raw.Find(w.start, w.goals[i++ % w.goals.size()]));
+    benchmark::DoNotOptimize(raw.straight());
   }
-  dtFreeNavMeshQuery(query);
 }
 BENCHMARK(WarMarchPathBaselineRawDetour)->Unit(benchmark::kMicrosecond);
 

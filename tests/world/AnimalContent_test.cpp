@@ -55,11 +55,7 @@ class AnimalContentTest : public testsupport::ItemsFixture {
     fs::remove_all(dir);
   }
 
-  engine::Object& Place(const std::string& name, Vec3 at) {
-    const engine::Object* original = content->FindTemplate(name);
-    EXPECT_NE(original, nullptr) << name;
-    return engine::Instantiate(*original, at, engine::kIdentity);
-  }
+  engine::Object& Place(const std::string& name, Vec3 at) { return testsupport::PlaceTemplate(*content, name, at); }
   // The pen at the origin, its sheep let out by the start of the game.
   game::Animal& StartedPen() {
     auto* spawner = Place("SheepPen", {0, 0, 0}).GetComponent<game::AnimalSpawner>();

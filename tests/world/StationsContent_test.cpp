@@ -59,11 +59,7 @@ class StationsContentTest : public testsupport::ItemsFixture {
     fs::remove_all(dir);
   }
 
-  engine::Object& Place(const std::string& name, Vec3 at) {
-    const engine::Object* original = content->FindTemplate(name);
-    EXPECT_NE(original, nullptr) << name;
-    return engine::Instantiate(*original, at, engine::kIdentity);
-  }
+  engine::Object& Place(const std::string& name, Vec3 at) { return testsupport::PlaceTemplate(*content, name, at); }
   // The broken bridge as the first world configures it.
   game::RepairSite& PlaceBridgeRepair() {
     engine::Runtime::Batch batch(runtime);
