@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/input/Screen.h"
+#include "engine/platform/MultisampleTarget.h"
 #include "engine/platform/PngFile.h"
 
 namespace engine {
@@ -23,21 +24,19 @@ void FitToDisplay(int& width, int& height) {
   height = std::max(1, static_cast<int>(std::floor(height * scale)));
 }
 
-void SetContextAttributes(int multisamples) {
+void SetContextAttributes() {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisamples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::max(0, multisamples));
 }
 
 }  // namespace
 
-// The context is asked for with multisampling first and without it second: some drivers (and
-// some virtual displays) offer no multisampled visual, and a plain window beats none.
+// The window itself is a plain one; its frames are drawn multisampled into a target of their own
+// (see MultisampleTarget), or straight into the window where the driver offers no such target.
 WindowOpenResult Window::Open(const WindowConfig& config) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return {nullptr, WindowOpenStatus::NoDisplay, std::string("no display: ") + SDL_GetError()};
@@ -47,29 +46,21 @@ WindowOpenResult Window::Open(const WindowConfig& config) {
 
   std::unique_ptr<Window> w(new Window());
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  std::string lastError;
-  bool contextFailed = false;
-  for (int samples : {config.multisamples, 0}) {
-    SetContextAttributes(samples);
-    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  flags);
-    if (!w->window_) {
-      lastError = SDL_GetError();
-      contextFailed = false;
-    } else {
-      w->context_ = SDL_GL_CreateContext(w->window_);
-      if (w->context_) break;
-      lastError = SDL_GetError();
-      contextFailed = true;
-      SDL_DestroyWindow(w->window_);
-      w->window_ = nullptr;
-    }
-    if (samples == 0) break;
-  }
-  if (!w->context_) {
+  SetContextAttributes();
+  w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags);
+  if (!w->window_) {
+    const std::string error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (contextFailed) return {nullptr, WindowOpenStatus::NoGl33, "no OpenGL 3.3 core context: " + lastError};
-    return {nullptr, WindowOpenStatus::WindowFailed, "cannot open a window: " + lastError};
+    return {nullptr, WindowOpenStatus::WindowFailed, "cannot open a window: " + error};
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    const std::string error = SDL_GetError();
+    SDL_DestroyWindow(w->window_);
+    w->window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return {nullptr, WindowOpenStatus::NoGl33, "no OpenGL 3.3 core context: " + error};
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
   if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
@@ -81,10 +72,15 @@ WindowOpenResult Window::Open(const WindowConfig& config) {
   // The app paces its frames itself.
   SDL_GL_SetSwapInterval(0);
   w->UpdateSizes();
+  if (config.multisamples > 0) {
+    auto target = std::make_unique<MultisampleTarget>(config.multisamples, w->drawableWidth_, w->drawableHeight_);
+    if (target->ok()) w->multisample_ = std::move(target);
+  }
   return {std::move(w), WindowOpenStatus::Opened, {}};
 }
 
 Window::~Window() {
+  multisample_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -136,7 +132,10 @@ int Window::PollEvents(const WindowHandlers& handlers) {
             const int oldWidth = drawableWidth_;
             const int oldHeight = drawableHeight_;
             UpdateSizes();
-            if (drawableWidth_ != oldWidth || drawableHeight_ != oldHeight) report(WindowEvent::Resized);
+            if (drawableWidth_ != oldWidth || drawableHeight_ != oldHeight) {
+              if (multisample_ && !multisample_->Resize(drawableWidth_, drawableHeight_)) multisample_.reset();
+              report(WindowEvent::Resized);
+            }
             break;
           }
           default: break;
@@ -165,12 +164,18 @@ void Window::SetKeepLastFrame(bool keep) {
 }
 
 void Window::Present() {
+  if (multisample_) multisample_->ResolveToWindow();
   if (keepLastFrame_) ReadBackBuffer();
   SDL_GL_SwapWindow(window_);
+  if (multisample_) multisample_->Bind();
 }
 
 ScreenshotResult Window::SaveScreenshot(const std::string& path) {
-  if (lastFrame_.empty()) ReadBackBuffer();
+  if (lastFrame_.empty()) {
+    if (multisample_) multisample_->ResolveToWindow();
+    ReadBackBuffer();
+    if (multisample_) multisample_->Bind();
+  }
   std::string error = WritePng(path, lastFrameWidth_, lastFrameHeight_, lastFrame_);
   if (!keepLastFrame_) lastFrame_.clear();
   if (!error.empty()) return {ScreenshotStatus::CannotWrite, std::move(error)};

@@ -18,13 +18,15 @@ union SDL_Event;
 
 namespace engine {
 
+class MultisampleTarget;
+
 struct WindowConfig {
   std::string title = "Harvest Legion";
   // The requested size in window units; scaled down, keeping its aspect, to fit the display's
   // usable area.
   int width = 1080;
   int height = 1920;
-  // Multisampling of the back buffer (0: none); the window opens without it where it is not offered.
+  // Multisampling of the frames (0: none); they are drawn without it where it is not offered.
   int multisamples = 4;
 };
 
@@ -97,6 +99,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<MultisampleTarget> multisample_;  // what frames are drawn into, when offered
   int drawableWidth_ = 1;
   int drawableHeight_ = 1;
   int windowWidth_ = 1;
