@@ -28,7 +28,9 @@ AudioService::OpenResult AudioService::Open(Runtime& runtime, Output output) {
   SdlAudioBackend::OpenResult device = SdlAudioBackend::Open();
   if (!device.backend) {
     spdlog::warn("audio: no audio device ({}); the game runs without sound", device.message);
-    return {std::make_unique<AudioService>(runtime, silent()), OpenStatus::NoDevice, std::move(device.message)};
+    auto service = std::make_unique<AudioService>(runtime, silent());
+    service->audioSubsystem_ = std::move(device.subsystem);
+    return {std::move(service), OpenStatus::NoDevice, std::move(device.message)};
   }
   spdlog::info("audio: {}", device.message);
   return {std::make_unique<AudioService>(runtime, std::move(device.backend)), OpenStatus::Device,

@@ -71,6 +71,7 @@ class AudioService : public FrameService {
   bool muted_ = false;
   std::vector<Ref<AudioSource>> tracked_;
   AudioService* previous_ = nullptr;
+  std::shared_ptr<void> audioSubsystem_;  // held up after a device failed to open, until the run ends
 };
 
 }  // namespace engine

@@ -15,19 +15,22 @@ constexpr int kRequestedFrequency = 44100;  // Hz
 constexpr int kChunkFrames = 1024;          // device buffer, frames: about 23 ms at 44.1 kHz
 }  // namespace
 
+// When no device opens, the subsystem is shut down later, not here: shutting it down waits for
+// SDL's device watch (a thread that wakes every 100 ms), and a game without a sound card would
+// wait that long before its first frame.
 SdlAudioBackend::OpenResult SdlAudioBackend::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, std::string("SDL audio: ") + SDL_GetError()};
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, std::string("SDL audio: ") + SDL_GetError(), {}};
   if (Mix_OpenAudio(kRequestedFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
     std::string message = std::string("SDL_mixer: ") + Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return {nullptr, std::move(message)};
+    std::shared_ptr<void> subsystem(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+    return {nullptr, std::move(message), std::move(subsystem)};
   }
   DeviceFormat device;
   Uint16 format = 0;
   Mix_QuerySpec(&device.frequency, &format, &device.channels);
   device.format = format;
   std::string message = std::to_string(device.frequency) + " Hz, " + std::to_string(device.channels) + " channels";
-  return {std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(device)), std::move(message)};
+  return {std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(device)), std::move(message), {}};
 }
 
 SdlAudioBackend::SdlAudioBackend(DeviceFormat device) : device_(device) {

@@ -19,6 +19,8 @@ class SdlAudioBackend : public AudioBackend {
   struct OpenResult {
     std::unique_ptr<SdlAudioBackend> backend;  // null when no device opened
     std::string message;                       // why not, or which device format opened
+    // After a failed open, SDL's audio subsystem is left up until this goes (see Open).
+    std::shared_ptr<void> subsystem;
   };
 
   static constexpr int kInitialChannels = 16;
