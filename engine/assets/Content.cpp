@@ -1,9 +1,12 @@
 #include "engine/assets/Content.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/AssetRegistry.h"
@@ -57,8 +60,22 @@ class TemplateScope final : public ObjectScope {
   std::function<Object*(std::string_view)> templates_;
 };
 
-// The JSON pointer of the first value nested deeper than the limit, or nothing. Iterative: a file
-// may nest far deeper than the stack could follow.
+// Whether any value nests deeper than the limit. Iterative: a file may nest far deeper than the
+// stack could follow.
+bool NestsDeeperThan(const json& root, int limit) {
+  std::vector<std::pair<const json*, int>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    const auto [value, depth] = stack.back();
+    stack.pop_back();
+    if (depth > limit) return true;
+    if (value->is_structured())
+      for (const json& child : *value) stack.emplace_back(&child, depth + 1);
+  }
+  return false;
+}
+
+// The JSON pointer of the first value nested deeper than the limit, or nothing: the slower search
+// that names the place, for a file known to nest too deep.
 std::optional<std::string> TooDeep(const json& root, int limit) {
   struct Level {
     const json* value;
@@ -112,6 +129,7 @@ json ReadJsonFile(const std::filesystem::path& path, const std::string& shown) {
     const std::string number = open != std::string::npos && close > open ? what.substr(open + 1, close - open - 1) : "";
     throw ContentError(shown, "", "the number " + number + " is too large" + PlaceOf(text, number));
   }
+  if (!NestsDeeperThan(j, Content::kMaxJsonDepth)) return j;
   if (const auto deep = TooDeep(j, Content::kMaxJsonDepth))
     throw ContentError(shown, *deep, "values nest deeper than " + std::to_string(Content::kMaxJsonDepth) + " levels");
   return j;
@@ -459,6 +477,9 @@ std::vector<SceneEntry> Content::SceneEntries() const {
 
 namespace {
 
+// Threads that read the content files at most, the loading one included.
+constexpr std::size_t kReadThreads = 8;
+
 // The .json files of the folder in a stable order (sorted by path). A link must lead to a file
 // inside the folder: content never reads what lies outside it.
 std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& dir, const std::string& folderName) {
@@ -479,6 +500,34 @@ std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& dir
   return files;
 }
 
+// Reads and parses the files on a few threads (parsing is most of loading the content); the
+// result is the same as one after the other, and so is the error: the first file in order that
+// fails is the one reported.
+std::vector<json> ReadJsonFiles(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& shown) {
+  std::vector<json> parsed(files.size());
+  std::vector<std::exception_ptr> failed(files.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) {
+      try {
+        parsed[i] = ReadJsonFile(files[i], shown[i]);
+      } catch (...) {
+        failed[i] = std::current_exception();
+      }
+    }
+  };
+  const std::size_t helpers = std::min<std::size_t>({files.size() / 8, kReadThreads - 1,
+                                                     std::max(1u, std::thread::hardware_concurrency()) - 1});
+  std::vector<std::thread> threads;
+  threads.reserve(helpers);
+  for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (const std::exception_ptr& e : failed)
+    if (e) std::rethrow_exception(e);
+  return parsed;
+}
+
 }  // namespace
 
 std::unique_ptr<Content> Content::Load(const std::filesystem::path& dir, Runtime& runtime, AssetRegistry& assets) {
@@ -487,11 +536,13 @@ std::unique_ptr<Content> Content::Load(const std::filesystem::path& dir, Runtime
   const fs::path name = dir.filename().empty() ? dir.parent_path().filename() : dir.filename();
   std::unique_ptr<Content> content(new Content(runtime, assets, name.string()));
 
+  const std::vector<fs::path> files = ContentFiles(dir, content->folderName_);
+  std::vector<std::string> shown;
+  for (const fs::path& path : files) shown.push_back(content->Shown(path.lexically_relative(dir)));
+  std::vector<json> parsed = ReadJsonFiles(files, shown);
   std::vector<AssetEntry> entries;
-  for (const fs::path& path : ContentFiles(dir, content->folderName_)) {
-    const fs::path relative = path.lexically_relative(dir);
-    content->Sort(relative, ReadJsonFile(path, content->Shown(relative)), entries);
-  }
+  for (std::size_t i = 0; i < files.size(); ++i)
+    content->Sort(files[i].lexically_relative(dir), std::move(parsed[i]), entries);
   content->ReadAssetFields(entries);
   for (const auto& [templateName, file] : content->templateFiles_) content->BuildTemplate(templateName, nullptr);
   content->CheckBuildList();
@@ -514,7 +565,7 @@ void Content::Sort(const std::filesystem::path& relative, json j, std::vector<As
       throw ContentError(shown, "", std::string("a ") + kind + " named '" + name + "' is also in " + it->second.file);
     files[name] = {shown, std::move(j)};
   } else {
-    CreateAssets(shown, j, entries);
+    CreateAssets(shown, std::move(j), entries);
   }
 }
 
@@ -532,11 +583,11 @@ void Content::ReadBuildList(const std::string& shown, const json& j) {
 }
 
 // Data assets: one object, or an array of them; each is created now under its id.
-void Content::CreateAssets(const std::string& shown, const json& j, std::vector<AssetEntry>& entries) {
+void Content::CreateAssets(const std::string& shown, json j, std::vector<AssetEntry>& entries) {
   const bool many = j.is_array();
   const std::size_t count = many ? j.size() : 1;
   for (std::size_t i = 0; i < count; ++i) {
-    const json& a = many ? j[i] : j;
+    json& a = many ? j[i] : j;
     LoadContext ctx(shown, &assets_);
     std::optional<LoadContext::Step> at;
     if (many) at.emplace(ctx, i);
@@ -558,7 +609,7 @@ void Content::CreateAssets(const std::string& shown, const json& j, std::vector<
     if (!asset) ctx.Fail("class", "'" + cls + "' does not make a data asset");
     made.release();
     assets_.Add(id, std::unique_ptr<DataAsset>(asset));
-    entries.push_back({shown, many ? i : std::string::npos, a, asset});
+    entries.push_back({shown, many ? i : std::string::npos, std::move(a), asset});
   }
 }
 

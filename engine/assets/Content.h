@@ -80,7 +80,7 @@ class Content {
   std::string Shown(const std::filesystem::path& relative) const;
   void Sort(const std::filesystem::path& relative, nlohmann::json json, std::vector<AssetEntry>& entries);
   void ReadBuildList(const std::string& shown, const nlohmann::json& json);
-  void CreateAssets(const std::string& shown, const nlohmann::json& json, std::vector<AssetEntry>& entries);
+  void CreateAssets(const std::string& shown, nlohmann::json json, std::vector<AssetEntry>& entries);
   void ReadAssetFields(std::vector<AssetEntry>& entries);
   void CheckBuildList() const;
   void CheckScenes();
