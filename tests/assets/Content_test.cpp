@@ -395,6 +395,35 @@ TEST_F(ContentTest, BadFilesNameTheFileTheJsonPathAndTheReason) {
 
 }  // namespace
 
+// Large folders are read on several threads; what loads, and which broken file is named, must not
+// depend on which thread finishes first.
+TEST_F(ContentTest, AManyFileFolderLoadsInPathOrderAndNamesTheFirstBrokenFile) {
+  Write("templates/Log.json", {{"name", "Log"}});
+  auto itemName = [](int i) { return "items/many/" + std::string(i < 10 ? "0" : "") + std::to_string(i); };
+  for (int i = 0; i < 60; ++i)
+    Write(itemName(i) + ".json", {{"class", "TestItem"}, {"id", itemName(i)}, {"fields", {{"Name", std::to_string(i)}}}});
+  {
+    const auto content = Load();
+    for (int i = 0; i < 60; ++i) {
+      const auto* item = assets.Find<TestItem>(itemName(i));
+      ASSERT_NE(item, nullptr) << itemName(i);
+      EXPECT_EQ(item->Name, std::to_string(i));
+    }
+  }
+  // The later broken file is the smaller one, and so the likelier to be parsed first.
+  WriteText("items/many/12.json", std::string(200000, ' ') + "{\"class\": \"TestItem\",");
+  WriteText("items/many/47.json", "{");
+  for (int round = 0; round < 5; ++round) {
+    engine::AssetRegistry fresh;
+    try {
+      engine::Content::Load(root(), runtime, fresh);
+      ADD_FAILURE() << "loaded without complaint";
+    } catch (const engine::ContentError& e) {
+      EXPECT_EQ(e.file(), "content/items/many/12.json");
+    }
+  }
+}
+
 namespace {
 
 // Text of a template with `levels` levels of children, written without building the JSON value.
