@@ -503,7 +503,8 @@ std::vector<std::filesystem::path> ContentFiles(const std::filesystem::path& dir
 // Reads and parses the files on a few threads (parsing is most of loading the content); the
 // result is the same as one after the other, and so is the error: the first file in order that
 // fails is the one reported.
-std::vector<json> ReadJsonFiles(const std::vector<std::filesystem::path>& files, const std::vector<std::string>& shown) {
+std::vector<json> ReadJsonFiles(const std::vector<std::filesystem::path>& files,
+                                const std::vector<std::string>& shown) {
   std::vector<json> parsed(files.size());
   std::vector<std::exception_ptr> failed(files.size());
   std::atomic<std::size_t> next{0};
@@ -516,8 +517,8 @@ std::vector<json> ReadJsonFiles(const std::vector<std::filesystem::path>& files,
       }
     }
   };
-  const std::size_t helpers = std::min<std::size_t>({files.size() / 8, kReadThreads - 1,
-                                                     std::max(1u, std::thread::hardware_concurrency()) - 1});
+  const std::size_t helpers = std::min<std::size_t>(
+      {files.size() / 8, kReadThreads - 1, std::max(1u, std::thread::hardware_concurrency()) - 1});
   std::vector<std::thread> threads;
   threads.reserve(helpers);
   for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);

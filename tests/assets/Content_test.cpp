@@ -401,7 +401,8 @@ TEST_F(ContentTest, AManyFileFolderLoadsInPathOrderAndNamesTheFirstBrokenFile) {
   Write("templates/Log.json", {{"name", "Log"}});
   auto itemName = [](int i) { return "items/many/" + std::string(i < 10 ? "0" : "") + std::to_string(i); };
   for (int i = 0; i < 60; ++i)
-    Write(itemName(i) + ".json", {{"class", "TestItem"}, {"id", itemName(i)}, {"fields", {{"Name", std::to_string(i)}}}});
+    Write(itemName(i) + ".json",
+          {{"class", "TestItem"}, {"id", itemName(i)}, {"fields", {{"Name", std::to_string(i)}}}});
   {
     const auto content = Load();
     for (int i = 0; i < 60; ++i) {
