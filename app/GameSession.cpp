@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include <spdlog/spdlog.h>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,7 @@ struct GameSession::Parts {
   std::unique_ptr<SaveTrace> saveTrace;
 
   bool windowed() const { return window != nullptr; }
+  std::chrono::steady_clock::time_point started;  // when the session began to start
 };
 
 namespace {
@@ -302,6 +304,9 @@ void RunLoop(Session& s, const Options& options) {
     rt.Tick(dt);
     if (windowed) s.window->Present();
     ++frame;
+    if (frame == 1)
+      spdlog::info("first frame done {:.1f} ms after start-up began",
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s.started).count());
     if (options.killAfterFrame && frame == *options.killAfterFrame) std::raise(SIGKILL);
     if (windowed) {
       pacer.SetTarget(rt.targetFrameRate());
@@ -353,6 +358,7 @@ GameSession::~GameSession() = default;
 
 std::optional<ExitCode> GameSession::Start() {
   Parts& s = *parts_;
+  s.started = std::chrono::steady_clock::now();
   if (Stop stop = OpenSaves(s, options_)) return stop;
   OpenDisplay(s, options_);
   if (Stop stop = LoadContent(s, options_)) return stop;

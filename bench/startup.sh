@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Start-up times of the release build, each beside its floor, as the median of RUNS starts (10 by
-# default) of whole processes, from launch to the first frame (see below for the window's):
+# default) of whole processes, from launch to the first frame:
 #
 #  * headless: harvest-legion --headless --frames 1 (content, services, the boot scene, a frame).
 #    Goal: under 0.05 s.
 #  * window: harvest-legion --scene 2 --frames 1, the first world opened straight, so that its first
 #    frame shows the world, against a minimal SDL2 + OpenGL program that opens a window of the same
 #    size, clears it and shows it once. Goal: within 2x. Beside it, the same program as the least a
-#    lit world's first frame needs: the window the game asks for (multisampled) and one lit mesh.
+#    lit world's first frame needs: the window the game asks for and one lit mesh.
 #
-# The window figures are given twice: to the first frame shown (from the time the game's log gives
-# its line after the first frame, and the floors print once theirs is shown), and to exit, which adds
-# each program's own teardown.
+# The figures are given twice: to the first frame (from the time of the game's log line after its
+# first frame; the floors print once theirs is shown), and to exit, which adds each program's own
+# teardown.
 #
 # Without a display the window runs go through xvfb-run (Mesa's software OpenGL).
 set -euo pipefail
@@ -26,20 +26,6 @@ floor=build/release/bench/minimal-first-frame
 runs=${RUNS:-10}
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
-
-# Median wall time of runs starts of a command, in seconds.
-median() {
-  local times=()
-  for ((i = 0; i < runs; ++i)); do
-    rm -rf "$save"/*
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($((end - start)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{t[NR] = $1} END {printf "%.4f", t[int((NR + 1) / 2)] / 1e9}'
-}
 
 # Median times of runs starts of a command, in seconds, to the first frame shown and to exit, as
 # "shown exit". The frame's mark is the wall time on the first output line that has pattern in it:
@@ -71,10 +57,10 @@ median_shown_and_exit() {
   echo "$m1 $m2"
 }
 
-headless=$(median "$game" --headless --frames 1 --save-dir "$save")
-printf 'headless start to first frame   %s s   (goal: under 0.05 s)\n' "$headless"
+read -r headless headlessExit < <(median_shown_and_exit "first frame done" "$game" --headless --frames 1 --save-dir "$save")
+printf 'headless start to first frame   %s s   (goal: under 0.05 s); to exit %s s\n' "$headless" "$headlessExit"
 if [[ -n "${DISPLAY:-}" ]]; then
-  read -r window windowExit < <(median_shown_and_exit "last frame" "$game" --scene 2 --frames 1 --width 540 \
+  read -r window windowExit < <(median_shown_and_exit "first frame done" "$game" --scene 2 --frames 1 --width 540 \
     --height 960 --save-dir "$save")
   read -r minimal minimalExit < <(median_shown_and_exit "first frame shown" "$floor" 540 960)
   read -r lit litExit < <(median_shown_and_exit "first frame shown" "$floor" 540 960 lit)

@@ -2,8 +2,10 @@
 // OpenGL 3.3 core context, clears it, shows it once and quits. Nothing of the game is in it.
 //
 // With "lit", the floor is the least a program must do to show a lit world: it asks for the window
-// the game asks for (a multisampled visual, resizable, high-DPI), and its first frame draws one lit,
-// depth-tested mesh (a box shaded by a sun and an ambient term) over the clear.
+// the game asks for (resizable, high-DPI), and its first frame draws one lit, depth-tested mesh (a
+// box shaded by a sun and an ambient term) over the clear. The game multisamples into a picture of
+// its own where the renderer is not a software one; the floor, like the game under a software
+// renderer, draws straight into the window.
 //
 //   minimal-first-frame [WIDTH HEIGHT [lit]]
 
@@ -102,10 +104,6 @@ int main(int argc, char** argv) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  if (lit) {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
-  }
   const Uint32 flags = SDL_WINDOW_OPENGL | (lit ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
   SDL_Window* window =
       SDL_CreateWindow("first frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);

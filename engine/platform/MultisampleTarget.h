@@ -17,6 +17,7 @@ class MultisampleTarget {
   MultisampleTarget& operator=(const MultisampleTarget&) = delete;
 
   bool ok() const { return framebuffer_ != 0; }
+  int samples() const { return samples_; }
   // New storage for a new drawable size (the picture is lost); false when none can be had.
   bool Resize(int width, int height);
   // Resolves the picture into the window's back buffer and leaves the window's framebuffer bound

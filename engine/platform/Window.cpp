@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -31,6 +32,14 @@ void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// Mesa's CPU renderers name themselves so in GL_RENDERER ("llvmpipe (LLVM 15.0.6, 256 bits)").
+bool SoftwareRenderer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string_view name(renderer);
+  return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
 }  // namespace
@@ -72,12 +81,14 @@ WindowOpenResult Window::Open(const WindowConfig& config) {
   // The app paces its frames itself.
   SDL_GL_SetSwapInterval(0);
   w->UpdateSizes();
-  if (config.multisamples > 0) {
+  if (config.multisamples > 0 && (config.multisampleInSoftware || !SoftwareRenderer())) {
     auto target = std::make_unique<MultisampleTarget>(config.multisamples, w->drawableWidth_, w->drawableHeight_);
     if (target->ok()) w->multisample_ = std::move(target);
   }
   return {std::move(w), WindowOpenStatus::Opened, {}};
 }
+
+int Window::samples() const { return multisample_ ? multisample_->samples() : 1; }
 
 Window::~Window() {
   multisample_.reset();

@@ -28,6 +28,10 @@ struct WindowConfig {
   int height = 1920;
   // Multisampling of the frames (0: none); they are drawn without it where it is not offered.
   int multisamples = 4;
+  // Software OpenGL (Mesa's llvmpipe or softpipe) draws every sample on the CPU, and its first
+  // multisampled frame compiles extra shaders: there frames are drawn without multisampling
+  // unless this asks for it.
+  bool multisampleInSoftware = false;
 };
 
 enum class WindowOpenStatus {
@@ -81,6 +85,8 @@ class Window {
   ScreenshotResult SaveScreenshot(const std::string& path);
 
   // Drawable size in pixels (what the screen size is set to), window size in window units.
+  // Samples per pixel of the frames: 1 when they are not multisampled.
+  int samples() const;
   int drawableWidth() const { return drawableWidth_; }
   int drawableHeight() const { return drawableHeight_; }
   int windowWidth() const { return windowWidth_; }

@@ -3,6 +3,7 @@
 
 #include "engine/platform/Window.h"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +30,8 @@ using engine::Vec4;
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (auto why = gl.Open(runtime, {"Harvest Legion test", 270, 480, 4}); !why.empty()) GTEST_SKIP() << why;
+    // Multisampled even on a software renderer, so that the picture is the resolved one everywhere.
+    if (auto why = gl.Open(runtime, {"Harvest Legion test", 270, 480, 4, true}); !why.empty()) GTEST_SKIP() << why;
     dir = std::filesystem::temp_directory_path() /
           ("hl_window_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -86,6 +88,7 @@ void ExpectTheScene(const testsupport::PngImage& png, const engine::Camera& came
 }
 
 TEST_F(WindowTest, DrawsTheSceneAndSavesItAsAPngBeforeOrAfterPresenting) {
+  EXPECT_EQ(gl.window->samples(), 4);
   EXPECT_EQ(engine::Screen::width(), gl.window->drawableWidth());
   EXPECT_EQ(engine::Screen::height(), gl.window->drawableHeight());
   EXPECT_EQ(static_cast<float>(gl.window->windowHeight()) / gl.window->windowWidth(), 480.f / 270.f) << "portrait kept";
@@ -121,6 +124,15 @@ TEST_F(WindowTest, DrawsTheSceneAndSavesItAsAPngBeforeOrAfterPresenting) {
   const std::string afterPresent = (dir / "after.png").string();
   ASSERT_EQ(gl.window->SaveScreenshot(afterPresent).status, engine::ScreenshotStatus::Written);
   ExpectTheScene(testsupport::ReadPng(afterPresent), *engine::Camera::main(), box.transform().position());
+}
+
+TEST(WindowMultisampling, SoftwareOpenGLDrawsWithoutItUnlessAskedTo) {
+  engine::Runtime runtime;
+  testsupport::GlWindow gl;
+  if (auto why = gl.Open(runtime, {"Harvest Legion test", 270, 480, 4}); !why.empty()) GTEST_SKIP() << why;
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+  EXPECT_EQ(gl.window->samples(), software ? 1 : 4) << renderer;
 }
 
 TEST_F(WindowTest, AScreenshotToAFolderThatDoesNotExistSaysWhy) {
