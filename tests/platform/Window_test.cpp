@@ -131,7 +131,8 @@ TEST(WindowMultisampling, SoftwareOpenGLDrawsWithoutItUnlessAskedTo) {
   testsupport::GlWindow gl;
   if (auto why = gl.Open(runtime, {"Harvest Legion test", 270, 480, 4}); !why.empty()) GTEST_SKIP() << why;
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const bool software = renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+  const bool software =
+      renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
   EXPECT_EQ(gl.window->samples(), software ? 1 : 4) << renderer;
 }
 
