@@ -1,7 +1,8 @@
 #include "engine/audio/SdlAudioBackend.h"
 
+#include "engine/audio/MixerLibrary.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -19,30 +20,33 @@ constexpr int kChunkFrames = 1024;          // device buffer, frames: about 23 m
 // SDL's device watch (a thread that wakes every 100 ms), and a game without a sound card would
 // wait that long before its first frame.
 SdlAudioBackend::OpenResult SdlAudioBackend::Open() {
+  std::string missing;
+  const MixerLibrary* mix = MixerLibrary::Get(missing);
+  if (!mix) return {nullptr, std::move(missing), {}};
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, std::string("SDL audio: ") + SDL_GetError(), {}};
-  if (Mix_OpenAudio(kRequestedFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-    std::string message = std::string("SDL_mixer: ") + Mix_GetError();
+  if (mix->OpenAudio(kRequestedFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    std::string message = std::string("SDL_mixer: ") + SDL_GetError();
     std::shared_ptr<void> subsystem(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
     return {nullptr, std::move(message), std::move(subsystem)};
   }
   DeviceFormat device;
   Uint16 format = 0;
-  Mix_QuerySpec(&device.frequency, &format, &device.channels);
+  mix->QuerySpec(&device.frequency, &format, &device.channels);
   device.format = format;
   std::string message = std::to_string(device.frequency) + " Hz, " + std::to_string(device.channels) + " channels";
-  return {std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(device)), std::move(message), {}};
+  return {std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(*mix, device)), std::move(message), {}};
 }
 
-SdlAudioBackend::SdlAudioBackend(DeviceFormat device) : device_(device) {
-  Mix_AllocateChannels(kInitialChannels);
+SdlAudioBackend::SdlAudioBackend(const MixerLibrary& mix, DeviceFormat device) : mix_(mix), device_(device) {
+  mix_.AllocateChannels(kInitialChannels);
   generations_.assign(kInitialChannels, 0);
   paused_.assign(kInitialChannels, 0);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-  Mix_HaltChannel(-1);
-  for (auto& [key, converted] : chunks_) Mix_FreeChunk(converted.chunk);
-  Mix_CloseAudio();
+  mix_.HaltChannel(-1);
+  for (auto& [key, converted] : chunks_) mix_.FreeChunk(converted.chunk);
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -78,7 +82,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
     bytes = static_cast<std::size_t>(cvt.len_cvt);
   }
   converted.bytes.resize(bytes);
-  converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(bytes));
+  converted.chunk = mix_.QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(bytes));
   return converted.chunk;
 }
 
@@ -86,10 +90,10 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
 int SdlAudioBackend::FreeChannel() {
   const int count = channelCount();
   for (int c = 0; c < count; ++c)
-    if (!Mix_Playing(c)) return c;
+    if (!mix_.Playing(c)) return c;
   if (count >= kMaxChannels) return -1;
   const int grown = std::min(count * 2, kMaxChannels);
-  Mix_AllocateChannels(grown);
+  mix_.AllocateChannels(grown);
   generations_.resize(static_cast<std::size_t>(grown), 0);
   paused_.resize(static_cast<std::size_t>(grown), 0);
   return count;
@@ -103,11 +107,11 @@ bool SdlAudioBackend::Owns(VoiceId voice) const {
 void SdlAudioBackend::ApplyMix(int channel, VoiceMix mix) {
   const float gain = std::clamp(mix.gain, 0.f, 1.f);
   const float pan = std::clamp(mix.pan, -1.f, 1.f);
-  Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  mix_.Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
   const float left = pan > 0.f ? 1.f - pan : 1.f;
   const float right = pan < 0.f ? 1.f + pan : 1.f;
-  Mix_SetPanning(channel, static_cast<Uint8>(std::lround(left * 255.f)),
-                 static_cast<Uint8>(std::lround(right * 255.f)));
+  mix_.SetPanning(channel, static_cast<Uint8>(std::lround(left * 255.f)),
+                  static_cast<Uint8>(std::lround(right * 255.f)));
 }
 
 VoiceId SdlAudioBackend::Start(const VoiceStart& start) {
@@ -120,7 +124,7 @@ VoiceId SdlAudioBackend::Start(const VoiceStart& start) {
     return {};
   }
   ApplyMix(channel, start.mix);
-  if (Mix_PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) return {};
+  if (mix_.PlayChannelTimed(channel, chunk, start.loop ? -1 : 0, -1) < 0) return {};
   const std::uint32_t generation = nextGeneration_++;
   generations_[static_cast<std::size_t>(channel)] = generation;
   paused_[static_cast<std::size_t>(channel)] = 0;
@@ -132,27 +136,27 @@ void SdlAudioBackend::SetMix(VoiceId voice, VoiceMix mix) {
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
-  if (Owns(voice)) Mix_HaltChannel(static_cast<int>(voice.slot));
+  if (Owns(voice)) mix_.HaltChannel(static_cast<int>(voice.slot));
 }
 
 // The pause is remembered here rather than asked of SDL_mixer, which stamps a paused channel with
 // SDL_GetTicks() and so takes a pause in the first millisecond after start-up for none.
 void SdlAudioBackend::Pause(VoiceId voice) {
   if (!Owns(voice)) return;
-  Mix_Pause(static_cast<int>(voice.slot));
+  mix_.Pause(static_cast<int>(voice.slot));
   paused_[voice.slot] = 1;
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
   if (!Owns(voice)) return;
-  Mix_Resume(static_cast<int>(voice.slot));
+  mix_.Resume(static_cast<int>(voice.slot));
   paused_[voice.slot] = 0;
 }
 
 VoiceState SdlAudioBackend::State(VoiceId voice) const {
   if (!Owns(voice)) return VoiceState::Stopped;
   const int channel = static_cast<int>(voice.slot);
-  if (!Mix_Playing(channel)) return VoiceState::Stopped;
+  if (!mix_.Playing(channel)) return VoiceState::Stopped;
   return paused_[voice.slot] ? VoiceState::Paused : VoiceState::Playing;
 }
 

@@ -14,6 +14,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 class SdlAudioBackend : public AudioBackend {
  public:
   struct OpenResult {
@@ -26,7 +28,8 @@ class SdlAudioBackend : public AudioBackend {
   static constexpr int kInitialChannels = 16;
   static constexpr int kMaxChannels = 256;
 
-  // Opens the default audio device (SDL_InitSubSystem(SDL_INIT_AUDIO), Mix_OpenAudio).
+  // Opens the default audio device (SDL_InitSubSystem(SDL_INIT_AUDIO), Mix_OpenAudio), loading
+  // SDL2_mixer first if no device was opened before.
   static OpenResult Open();
   ~SdlAudioBackend() override;
   SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -54,12 +57,13 @@ class SdlAudioBackend : public AudioBackend {
     Mix_Chunk* chunk = nullptr;
   };
 
-  explicit SdlAudioBackend(DeviceFormat device);
+  SdlAudioBackend(const MixerLibrary& mix, DeviceFormat device);
   Mix_Chunk* ChunkFor(const AudioClipPtr& clip, float pitch);
   int FreeChannel();
   bool Owns(VoiceId voice) const;
   void ApplyMix(int channel, VoiceMix mix);
 
+  const MixerLibrary& mix_;
   DeviceFormat device_;
   std::map<std::pair<const AudioClip*, int>, Converted> chunks_;  // by clip and source rate (Hz)
   std::vector<std::uint32_t> generations_;                        // per channel: its latest voice
