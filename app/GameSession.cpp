@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 
 #include "app/Autoplay.h"
@@ -107,19 +108,35 @@ using Session = GameSession::Parts;
 // What a phase of the run says: go on, or stop the run with this status.
 using Stop = std::optional<ExitCode>;
 
-// The saved progress and the design events; the run cannot go on without a store it can write.
-Stop OpenSaves(Session& s, const Options& options) {
-  const std::filesystem::path saveDir = options.saveDir;
-  auto opened = engine::PreferenceStore::Open(saveDir / "progress.sqlite3");
-  if (!opened.store) {
-    spdlog::error("cannot open the saved progress: {}", opened.message);
+// The saved progress and the design events, as their files opened.
+struct OpenedSaves {
+  engine::PreferenceStore::OpenResult store;
+  std::unique_ptr<engine::AnalyticsSink> analytics;
+};
+
+// The save files are opened on a thread of their own while the window opens and the content
+// loads: neither needs them, and a new save's first write waits on the disk. Nothing else touches
+// them until they are taken.
+std::future<OpenedSaves> StartOpeningSaves(const Options& options) {
+  return std::async(std::launch::async, [saveDir = std::filesystem::path(options.saveDir)] {
+    OpenedSaves opened;
+    opened.store = engine::PreferenceStore::Open(saveDir / "progress.sqlite3");
+    opened.analytics = engine::AnalyticsSink::Open(saveDir / "analytics.ndjson");
+    return opened;
+  });
+}
+
+// The run cannot go on without a store it can write.
+Stop TakeSaves(Session& s, std::future<OpenedSaves>& opening) {
+  OpenedSaves opened = opening.get();
+  if (!opened.store.store) {
+    spdlog::error("cannot open the saved progress: {}", opened.store.message);
     return ExitCode::Failed;
   }
-  s.store = std::move(opened.store);
+  s.store = std::move(opened.store.store);
   s.storeSlot.Set(s.store.get());
-  s.analytics = engine::AnalyticsSink::Open(saveDir / "analytics.ndjson");
+  s.analytics = std::move(opened.analytics);
   s.analyticsSlot.Set(s.analytics.get());
-  s.assetsSlot.Set(&s.assets);
   return {};
 }
 
@@ -359,9 +376,12 @@ GameSession::~GameSession() = default;
 std::optional<ExitCode> GameSession::Start() {
   Parts& s = *parts_;
   s.started = std::chrono::steady_clock::now();
-  if (Stop stop = OpenSaves(s, options_)) return stop;
+  std::future<OpenedSaves> saves = StartOpeningSaves(options_);
+  s.assetsSlot.Set(&s.assets);
   OpenDisplay(s, options_);
-  if (Stop stop = LoadContent(s, options_)) return stop;
+  const Stop loaded = LoadContent(s, options_);
+  if (Stop stop = TakeSaves(s, saves)) return stop;
+  if (loaded) return loaded;
   if (Stop stop = StartServices(s, options_)) return stop;
   return OpenFirstScene(s, options_);
 }

@@ -137,10 +137,21 @@ struct BoxCandidateCallback : btBroadphaseAabbCallback {
   FunctionRef<void(void*)> visit;
 };
 
+// Bullet's default pools hold 4,096 contact manifolds and as many pair algorithms (about 5 MB,
+// every block written at start-up to thread its free list, some 3 ms before the first frame);
+// the game's worlds keep far fewer pairs in contact, and past the pools Bullet takes blocks from
+// the heap as a pair starts to touch.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return info;
+}
+
 }  // namespace
 
 struct BulletScene::Impl {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
