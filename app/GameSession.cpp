@@ -378,8 +378,13 @@ std::optional<ExitCode> GameSession::Start() {
   s.started = std::chrono::steady_clock::now();
   std::future<OpenedSaves> saves = StartOpeningSaves(options_);
   s.assetsSlot.Set(&s.assets);
+  // The content loads beside the window too: the window needs none of it, and loading it reads
+  // nothing the window sets (the screen size is read by layout and drawing, which wait for frames).
+  // A headless run has no window to wait for and loads it in place.
+  std::future<Stop> content = std::async(options_.headless ? std::launch::deferred : std::launch::async,
+                                         [&] { return LoadContent(s, options_); });
   OpenDisplay(s, options_);
-  const Stop loaded = LoadContent(s, options_);
+  const Stop loaded = content.get();
   if (Stop stop = TakeSaves(s, saves)) return stop;
   if (loaded) return loaded;
   if (Stop stop = StartServices(s, options_)) return stop;

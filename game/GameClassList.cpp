@@ -30,7 +30,12 @@ void RegisterGameClasses(engine::ClassRegistry& registry) {
   RegisterWorldClasses(registry);
   RegisterArmyClasses(registry);
   RegisterWarClasses(registry);
+#ifndef NDEBUG
+  // A class that skips a registered base is a programming error. Checking it compares every class
+  // with every other (about a millisecond of each start), so development builds check at every
+  // start and the tests check the release build; a release start trusts them.
   registry.Verify();
+#endif
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <exception>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -109,11 +108,11 @@ std::string PlaceOf(const std::string& text, std::string_view piece) {
 }
 
 json ReadJsonFile(const std::filesystem::path& path, const std::string& shown) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw ContentError(shown, "", "cannot be read");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
+  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) throw ContentError(shown, "", "cannot be read");
   json j;
   try {
     j = json::parse(text);

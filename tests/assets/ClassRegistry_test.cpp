@@ -232,6 +232,11 @@ class EveryClassTest : public testsupport::FrameworkFixture {
   std::unique_ptr<engine::Content> content;
 };
 
+// A release start does not check this itself (development builds do).
+TEST_F(EveryClassTest, EveryClassNamesEveryRegisteredClassItDerivesFromAmongItsBases) {
+  EXPECT_NO_THROW(registry.Verify());
+}
+
 TEST_F(EveryClassTest, EveryPlaceableClassReadsBackTheDefaultsItWrites) {
   int checked = 0;
   for (const engine::ClassInfo* info : registry.All()) {
