@@ -82,7 +82,8 @@ class Object : public Trackable {
   T* GetComponent() const {
     constexpr TypeKey key = TypeKeyOf<T>();
     Lookup& slot = lookups_[LookupSlot(key)];
-    if (slot.key != key) slot = {key, FindComponent<T>()};
+    if (slot.key != key) [[unlikely]]
+      return Remember<T>(slot);
     return static_cast<T*>(slot.found);
   }
   // Every such component, in order, into out (cleared first); no allocation once out has room.
@@ -164,6 +165,13 @@ class Object : public Trackable {
     TypeKey key = nullptr;
     void* found = nullptr;
   };
+  // The search behind a lookup not remembered, out of line: what a caller inlines is only the
+  // remembered answer, which keeps its loop free of the search's registers.
+  template <class T>
+  [[gnu::noinline]] T* Remember(Lookup& slot) const {
+    slot = {TypeKeyOf<T>(), FindComponent<T>()};
+    return static_cast<T*>(slot.found);
+  }
   static constexpr std::size_t kLookups = 4;  // LookupSlot keeps the top two bits of a hash
   static std::size_t LookupSlot(TypeKey key) {
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ull) >> 62);
