@@ -32,10 +32,12 @@ void Transform::SetLocalScale(Vec3 s) {
 // A listener that read the pose when it last heard of a move is told again at the next change,
 // whichever transform up the hierarchy it comes from: a clean transform has clean parents, so the
 // walk down from any changed parent reaches it.
+// The world rotation is cached the same way, and the walk stops only where both wait.
 void Transform::Invalidate() {
-  if (worldDirty_) return;
-  worldDirty_ = true;
-  if (reportsMoves_) owner_->runtime().ObjectMoved(*owner_);
+  if (worldDirty_ && rotationDirty_) return;
+  const bool moved = !worldDirty_;
+  worldDirty_ = rotationDirty_ = true;
+  if (moved && reportsMoves_) owner_->runtime().ObjectMoved(*owner_);
   for (Object* c : owner_->children()) c->transform().Invalidate();
 }
 
@@ -57,9 +59,14 @@ Vec3 Transform::position() const {
   return Vec3(localToWorldMatrix()[3]);
 }
 
+// Kept once worked out: a camera and the interface ask for the same rotations many times a frame.
 Quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+  if (rotationDirty_) {
+    const Transform* p = parent();
+    worldRotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    rotationDirty_ = false;
+  }
+  return worldRotation_;
 }
 
 Vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }

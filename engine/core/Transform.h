@@ -66,11 +66,13 @@ class Transform {
   // frame); the cached world matrix after it.
   Object* owner_;
   mutable bool worldDirty_ = true;
+  mutable bool rotationDirty_ = true;  // worldRotation_ waits to be worked out again
   bool reportsMoves_ = false;
   Vec3 localPosition_{0.f};
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};
   mutable Mat4 world_{1.f};
+  mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};
 };
 
 }  // namespace engine

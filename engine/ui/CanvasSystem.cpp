@@ -47,13 +47,15 @@ void Walk(Object& object, const UiElement& parent, bool root, const std::functio
 void LayOut(Object& object, const RectSpace& parent, bool root) {
   if (!object.activeInHierarchy()) return;
   // A leaf without a group has nothing to lay out, and nobody below it needs its space.
-  if (object.children().empty() && !object.GetComponent<HorizontalOrVerticalLayoutGroup>()) return;
+  const bool grouped = object.GetComponent<HorizontalOrVerticalLayoutGroup>() != nullptr;
+  if (object.children().empty() && !grouped) return;
   RectSpace space = parent;
   if (!root)
     if (const RectTransform* rt = object.GetComponent<RectTransform>()) space = ui_detail::ChildSpace(parent, *rt);
-  object.ForEachComponent<HorizontalOrVerticalLayoutGroup>([&](HorizontalOrVerticalLayoutGroup& g) {
-    if (g.isActiveAndEnabled()) g.RebuildIfChanged(space);
-  });
+  if (grouped)
+    object.ForEachComponent<HorizontalOrVerticalLayoutGroup>([&](HorizontalOrVerticalLayoutGroup& g) {
+      if (g.isActiveAndEnabled()) g.RebuildIfChanged(space);
+    });
   for (Object* child : object.children()) LayOut(*child, space, false);
 }
 
