@@ -5,6 +5,14 @@
 
 namespace game {
 
+PooledBehaviour::PoolReturn::PoolReturn(Pool& pool, PooledBehaviour& copy) : pool_(&pool), copy_(&copy) {}
+
+// A typed hand-back rather than a stored function: a copy goes back on every switch-off, and this
+// way that costs a check and the queueing itself.
+void PooledBehaviour::PoolReturn::operator()() const {
+  if (Pool* pool = pool_.get()) pool->AddObjectToAvailable(*copy_);
+}
+
 void PooledBehaviour::PreLoad() { Pool::GetPool(*this); }
 
 void PooledBehaviour::PreLoad(int Count) { Pool::GetPool(*this, Count); }
