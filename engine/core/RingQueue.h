@@ -28,7 +28,7 @@ class RingQueue {
 
   template <class... Args>
   T& emplace_back(Args&&... args) {
-    if (size_ == capacity()) [[unlikely]]
+    if (size_ == mask_ + 1) [[unlikely]]
       Grow();
     T* slot = std::construct_at(slots_ + ((head_ + size_) & mask_), std::forward<Args>(args)...);
     ++size_;
@@ -42,8 +42,6 @@ class RingQueue {
   }
 
  private:
-  std::size_t capacity() const { return slots_ ? mask_ + 1 : 0; }
-
   // Only the slots in use hold a value; the ring's size is a power of two, so that a place wraps
   // with a mask instead of a division.
   [[gnu::noinline]] void Grow() {
@@ -61,7 +59,7 @@ class RingQueue {
   }
 
   T* slots_ = nullptr;
-  std::size_t mask_ = 0;
+  std::size_t mask_ = ~std::size_t{0};  // the ring's size less one: an empty ring has room for none
   std::size_t head_ = 0;
   std::size_t size_ = 0;
 };

@@ -60,7 +60,7 @@ void Pool::GrowPool(int Count) {
     made.SetName(made.name() + " " + std::to_string(i));
     PooledBehaviour* copy = Counterpart(*original, made);
     if (!copy) continue;
-    copy->OnDestroyEvent = PooledBehaviour::PoolReturn(*this, *copy);
+    copy->OnDestroyEvent = PooledBehaviour::PoolReturn(*this);
     copy->ObjectInitiated();
     made.SetActive(false);
   }

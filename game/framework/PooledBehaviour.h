@@ -20,20 +20,20 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
   class PoolReturn {
    public:
     PoolReturn() = default;
-    PoolReturn(Pool& pool, PooledBehaviour& copy);
+    explicit PoolReturn(Pool& pool);
     explicit operator bool() const { return pool_.WasSet(); }
-    // Queues the copy as available, unless its pool has gone.
-    void operator()() const;
+    // Queues copy as available, unless its pool has gone.
+    void operator()(PooledBehaviour& copy) const;
 
    private:
     engine::Ref<Pool> pool_;
-    PooledBehaviour* copy_ = nullptr;
   };
 
+  // Set by the pool on each copy: hands the copy back to it. Read on every return, so it comes
+  // first, in the memory line of the component's own bookkeeping.
+  PoolReturn OnDestroyEvent;
   // Copies a pool makes at a time for this template. [Limits: >= 0]
   int initialPoolSize = 1;
-  // Set by the pool on each copy: hands the copy back to it.
-  PoolReturn OnDestroyEvent;
 
   int InitialPoolSize() const { return initialPoolSize; }
 
