@@ -121,6 +121,7 @@ class Component : public Trackable {
   template <class T>
   friend constexpr std::uint8_t HooksOf();
   void Expire() { MarkDead(); }
+  bool HasTimedWork() const { return !sequenceSlots_.empty() || delayedCalls_ != 0; }
 
   // The flags come first, beside the class's table: a frame call tests them on every component of
   // its list, and they then share the memory line that the call itself reads.

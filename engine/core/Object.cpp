@@ -31,14 +31,11 @@ void Object::UpdateHierarchyFlags(std::vector<Object*>& changed) {
   for (Object* c : children_) c->UpdateHierarchyFlags(changed);
 }
 
-// A leaf (a pickup, a particle) changes alone: no list to gather.
+// A leaf (a pickup, a particle) changes alone, in the runtime's own path for it: no list to gather.
 void Object::ChangeActive(bool active) {
+  if (children_.empty()) return runtime().SwitchLeaf(*this, active);
   activeSelf_ = active;
-  if (!children_.empty()) return ChangeActiveInTree();
-  const bool now = active && (parent_ ? parent_->activeInHierarchy_ : true);
-  if (now == activeInHierarchy_) return;
-  activeInHierarchy_ = now;
-  runtime().OnLeafChanged(*this);
+  ChangeActiveInTree();
 }
 
 // Every flag of the subtree is set before any enable or disable runs, so that callbacks see a

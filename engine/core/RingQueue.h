@@ -4,14 +4,23 @@
 // nothing (a pool's copies go out and come back every frame of a fight).
 
 #include <cstddef>
+#include <memory>
+#include <new>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
 template <class T>
 class RingQueue {
  public:
+  RingQueue() = default;
+  RingQueue(const RingQueue&) = delete;
+  RingQueue& operator=(const RingQueue&) = delete;
+  ~RingQueue() {
+    while (!empty()) pop_front();
+    if (slots_) std::allocator<T>().deallocate(slots_, mask_ + 1);
+  }
+
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
   T& front() { return slots_[head_]; }
@@ -19,28 +28,38 @@ class RingQueue {
 
   template <class... Args>
   T& emplace_back(Args&&... args) {
-    if (size_ == slots_.size()) Grow();
-    T& slot = slots_[(head_ + size_) % slots_.size()];
-    slot = T(std::forward<Args>(args)...);
+    if (size_ == mask_ + 1) [[unlikely]]
+      Grow();
+    T* slot = std::construct_at(slots_ + ((head_ + size_) & mask_), std::forward<Args>(args)...);
     ++size_;
-    return slot;
+    return *slot;
   }
-  // The slot let go is emptied at once, so that nothing it held outlives its place in the queue.
+  // The slot let go holds nothing from then on: what it held is destroyed at once.
   void pop_front() {
-    slots_[head_] = T();
-    head_ = (head_ + 1) % slots_.size();
+    std::destroy_at(slots_ + head_);
+    head_ = (head_ + 1) & mask_;
     --size_;
   }
 
  private:
-  void Grow() {
-    std::vector<T> grown(slots_.empty() ? 8 : slots_.size() * 2);
-    for (std::size_t i = 0; i < size_; ++i) grown[i] = std::move(slots_[(head_ + i) % slots_.size()]);
-    slots_.swap(grown);
+  // Only the slots in use hold a value; the ring's size is a power of two, so that a place wraps
+  // with a mask instead of a division.
+  [[gnu::noinline]] void Grow() {
+    const std::size_t grown = slots_ ? 2 * (mask_ + 1) : 8;
+    T* moved = std::allocator<T>().allocate(grown);
+    for (std::size_t i = 0; i < size_; ++i) {
+      T& from = slots_[(head_ + i) & mask_];
+      std::construct_at(moved + i, std::move(from));
+      std::destroy_at(&from);
+    }
+    if (slots_) std::allocator<T>().deallocate(slots_, mask_ + 1);
+    slots_ = moved;
+    mask_ = grown - 1;
     head_ = 0;
   }
 
-  std::vector<T> slots_;
+  T* slots_ = nullptr;
+  std::size_t mask_ = ~std::size_t{0};  // the ring's size less one: an empty ring has room for none
   std::size_t head_ = 0;
   std::size_t size_ = 0;
 };

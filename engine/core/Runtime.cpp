@@ -101,15 +101,23 @@ void Runtime::OnAttached(Component& c) { Sync(c); }
   c.Awake();
 }
 
+// The queue's storage is reused from round to round, so it grows (out of line) only while the game
+// enables more components in one round than it ever has.
+inline void Runtime::QueueStart(Component& c) {
+  c.startQueued_ = true;
+  c.startRound_ = startRound_;
+  c.startSlot_ = static_cast<std::uint32_t>(startQueue_.size());
+  if (startQueue_.size() == startQueue_.capacity()) [[unlikely]]
+    return GrowStartQueue(c);
+  startQueue_.push_back(&c);
+}
+
+[[gnu::noinline]] void Runtime::GrowStartQueue(Component& c) { startQueue_.push_back(&c); }
+
 inline void Runtime::Enable(Component& c) {
   c.activeAndEnabled_ = true;
   if (!liveSets_.empty()) TellLiveSets(c, true);
-  if (!c.started_ && !c.startQueued_) {
-    c.startQueued_ = true;
-    c.startRound_ = startRound_;
-    c.startSlot_ = static_cast<std::uint32_t>(startQueue_.size());
-    startQueue_.push_back(&c);
-  }
+  if (!c.started_ && !c.startQueued_) QueueStart(c);
   c.OnEnable();
 }
 
@@ -137,7 +145,7 @@ inline void Runtime::SyncLive(Component& c, const Object& o) {
     else
       Disable(c);
   }
-  if (!o.activeInHierarchy_ && !c.destroyed_ && (!c.sequenceSlots_.empty() || c.delayedCalls_ != 0)) [[unlikely]]
+  if (!o.activeInHierarchy_ && !c.destroyed_ && c.HasTimedWork()) [[unlikely]]
     StopTimedWork(c);
 }
 
@@ -180,9 +188,37 @@ void Runtime::OnHierarchyChanged(std::span<Object* const> changed) {
   for (Object* o : changed) SyncComponentsOf(*o);
 }
 
-void Runtime::OnLeafChanged(Object& object) {
+// Most leaves that switch are pooled copies: one awoken, enabled component in a live scene, with
+// no batch open and no live set listening. Such a component needs only what SyncLive would do for
+// it (its flag, its start entry, its callback and, once off, the end of its timed work), so that is
+// all this does; anything else takes the walk.
+void Runtime::SwitchLeaf(Object& leaf, bool active) {
+  leaf.activeSelf_ = active;
+  const bool now = active && (leaf.parent_ ? leaf.parent_->activeInHierarchy_ : true);
+  if (now == leaf.activeInHierarchy_) return;
+  leaf.activeInHierarchy_ = now;
+  if (leaf.components_.size() != 1 || batchDepth_ != 0 || !liveSets_.empty()) [[unlikely]]
+    return SyncLeaf(leaf);
+  Component& c = *leaf.components_.front();
+  if (!c.awoken_ || !c.enabled_ || c.destroyed_ || !leaf.scene_->live_ || !leaf.IsAlive()) [[unlikely]]
+    return SyncLeaf(leaf);
   GarbageHold hold(*this);
-  SyncComponentsOf(object);
+  if (now != c.activeAndEnabled_) {
+    c.activeAndEnabled_ = now;
+    if (now) {
+      if (!c.started_ && !c.startQueued_) QueueStart(c);
+      c.OnEnable();
+    } else {
+      c.OnDisable();
+    }
+  }
+  if (!leaf.activeInHierarchy_ && !c.destroyed_ && c.HasTimedWork()) [[unlikely]]
+    StopTimedWork(c);
+}
+
+[[gnu::noinline]] void Runtime::SyncLeaf(Object& leaf) {
+  GarbageHold hold(*this);
+  SyncComponentsOf(leaf);
 }
 
 void Runtime::Sync(Component& c) { SyncNow(c); }
@@ -333,13 +369,15 @@ void Runtime::RunStarts() {
   while (!startQueue_.empty()) {
     startWork_.swap(startQueue_);
     ++startRound_;
-    for (std::size_t i = 0; i < startWork_.size(); ++i) {
+    // Only a Start can queue or empty entries, so the list is read again only after one.
+    for (std::size_t i = 0, n = startWork_.size(); i < n; ++i) {
       Component* c = startWork_[i];
       if (!c) continue;
       c->startQueued_ = false;
       if (c->activeAndEnabled_ && !c->started_ && !c->destroyQueued_) {
         c->started_ = true;
         c->Start();
+        n = startWork_.size();
       }
     }
     startWork_.clear();

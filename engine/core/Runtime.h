@@ -176,13 +176,16 @@ class Runtime {
   void ObjectMoved(Object& object);
   void OnAttached(Component& c);
   void OnHierarchyChanged(std::span<Object* const> changed);
-  // The same for one object whose state changed alone (a leaf switched on or off).
-  void OnLeafChanged(Object& object);
+  // Sets a leaf's own flag and brings the leaf and its components in line.
+  void SwitchLeaf(Object& leaf, bool active);
+  void SyncLeaf(Object& leaf);
   void Sync(Component& c);
   // The parts of Sync, defined and used in Runtime.cpp only.
   inline void SyncComponentsOf(Object& object);
   inline void SyncNow(Component& c);
   inline void SyncLive(Component& c, const Object& o);
+  inline void QueueStart(Component& c);
+  void GrowStartQueue(Component& c);
   inline void Enable(Component& c);
   inline void Disable(Component& c);
   void Awaken(Component& c);

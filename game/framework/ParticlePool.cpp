@@ -6,7 +6,7 @@
 namespace game {
 
 void ParticlePool::ObjectInitiated() {
-  if (OnDestroyEvent) OnDestroyEvent();
+  if (OnDestroyEvent) OnDestroyEvent(*this);
 }
 
 // A finished copy is left on so that its particles can live out; it must not return a second time
@@ -42,7 +42,7 @@ void ParticlePool::PlayOneTimeUse() {
 
 void ParticlePool::Finish() {
   if (Particle) Particle->StopEmitting();
-  if (OnDestroyEvent) OnDestroyEvent();
+  if (OnDestroyEvent) OnDestroyEvent(*this);
 }
 
 void ParticlePool::RegisterClass(engine::ClassRegistry& registry) {

@@ -60,37 +60,20 @@ void Pool::GrowPool(int Count) {
     made.SetName(made.name() + " " + std::to_string(i));
     PooledBehaviour* copy = Counterpart(*original, made);
     if (!copy) continue;
-    copy->OnDestroyEvent = [pool = engine::Ref<Pool>(this), copy] {
-      if (pool) pool->AddObjectToAvailable(*copy);
-    };
+    copy->OnDestroyEvent = PooledBehaviour::PoolReturn(*this);
     copy->ObjectInitiated();
     made.SetActive(false);
   }
 }
 
-// A copy already under the pool object (one its user never moved) has nothing to tidy.
-void Pool::AddObjectToAvailable(PooledBehaviour& copy) {
-  if (copy.object().parent() != &object()) disabledObjects.emplace_back(&copy);
-  objects.emplace_back(&copy);
-}
-
-// Copies are held by weak references: a copy destroyed by its user (or by its own scene going
-// away) is dropped here instead of being handed out.
-inline PooledBehaviour* Pool::TakeFront() {
-  while (!objects.empty()) {
-    PooledBehaviour* copy = objects.front().get();
-    objects.pop_front();
-    if (copy) return copy;
-  }
-  return nullptr;
-}
-
-PooledBehaviour* Pool::Take() {
-  if (PooledBehaviour* copy = TakeFront()) [[likely]]
-    return copy;
+// Out of line: a pool runs dry only while it is young or the game needs more copies than before.
+[[gnu::noinline]] PooledBehaviour* Pool::GrowAndTake() {
   if (const PooledBehaviour* original = template_.get()) GrowPool(original->InitialPoolSize());
   return TakeFront();
 }
+
+// Out of line: most copies come back under the pool object, where the last tidying left them.
+[[gnu::noinline]] void Pool::ListForTidying(PooledBehaviour& copy) { disabledObjects.emplace_back(&copy); }
 
 // Copies that were taken again since they were returned are on and belong to their new user; they
 // are left where they are. Local values are kept, so a copy's pose is what it was when it was used.

@@ -10,10 +10,9 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RingQueue.h"
+#include "game/framework/PooledBehaviour.h"
 
 namespace game {
-
-class PooledBehaviour;
 
 class Pool : public engine::Component {
  public:
@@ -53,9 +52,37 @@ class Pool : public engine::Component {
   PooledBehaviour* Take();
   // The oldest available copy that still exists, taken off the list; nullptr when none is left.
   PooledBehaviour* TakeFront();
+  PooledBehaviour* GrowAndTake();
+  void ListForTidying(PooledBehaviour& copy);
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);
 };
+
+// Taking and returning are inline: a fight takes and returns copies by the hundred every frame.
+
+// A copy already under the pool object (one its user never moved) has nothing to tidy.
+inline void Pool::AddObjectToAvailable(PooledBehaviour& copy) {
+  if (copy.object().parent() != &object()) [[unlikely]]
+    ListForTidying(copy);
+  objects.emplace_back(&copy);
+}
+
+// Copies are held by weak references: a copy destroyed by its user (or by its own scene going
+// away) is dropped here instead of being handed out.
+inline PooledBehaviour* Pool::TakeFront() {
+  while (!objects.empty()) {
+    PooledBehaviour* copy = objects.front().get();
+    objects.pop_front();
+    if (copy) return copy;
+  }
+  return nullptr;
+}
+
+inline PooledBehaviour* Pool::Take() {
+  if (PooledBehaviour* copy = TakeFront()) [[likely]]
+    return copy;
+  return GrowAndTake();
+}
 
 }  // namespace game

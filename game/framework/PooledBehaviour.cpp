@@ -5,6 +5,14 @@
 
 namespace game {
 
+PooledBehaviour::PoolReturn::PoolReturn(Pool& pool) : pool_(&pool) {}
+
+// A typed hand-back rather than a stored function: a copy goes back on every switch-off, and this
+// way that costs a check and the queueing itself.
+void PooledBehaviour::PoolReturn::operator()(PooledBehaviour& copy) const {
+  if (Pool* pool = pool_.get()) pool->AddObjectToAvailable(copy);
+}
+
 void PooledBehaviour::PreLoad() { Pool::GetPool(*this); }
 
 void PooledBehaviour::PreLoad(int Count) { Pool::GetPool(*this, Count); }
@@ -16,7 +24,7 @@ void PooledBehaviour::PreLoad(int Count) { Pool::GetPool(*this, Count); }
 // before using it and switch it off once.
 void PooledBehaviour::OnDisable() {
   object().SetActive(false);
-  if (OnDestroyEvent) OnDestroyEvent();
+  if (OnDestroyEvent) OnDestroyEvent(*this);
 }
 
 PooledBehaviour* PooledBehaviour::TakeCopy() {

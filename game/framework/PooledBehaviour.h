@@ -2,8 +2,6 @@
 // Base of every pooled object. Called on a template, Get hands out a copy from the template's pool;
 // a copy goes back to its pool by being switched off.
 
-#include <functional>
-
 #include "engine/assets/ClassRegistryFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
@@ -18,10 +16,24 @@ class Pool;
 
 class PooledBehaviour : public engine::Component, public IPooledObject {
  public:
+  // Hands a copy back to the pool that made it; called like a function, and false until set.
+  class PoolReturn {
+   public:
+    PoolReturn() = default;
+    explicit PoolReturn(Pool& pool);
+    explicit operator bool() const { return pool_.WasSet(); }
+    // Queues copy as available, unless its pool has gone.
+    void operator()(PooledBehaviour& copy) const;
+
+   private:
+    engine::Ref<Pool> pool_;
+  };
+
+  // Set by the pool on each copy: hands the copy back to it. Read on every return, so it comes
+  // first, in the memory line of the component's own bookkeeping.
+  PoolReturn OnDestroyEvent;
   // Copies a pool makes at a time for this template. [Limits: >= 0]
   int initialPoolSize = 1;
-  // Set by the pool on each copy: hands the copy back to it.
-  std::function<void()> OnDestroyEvent;
 
   int InitialPoolSize() const { return initialPoolSize; }
 

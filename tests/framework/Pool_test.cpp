@@ -29,6 +29,17 @@ class Crate : public game::PooledBehaviour {
   void OnEnable() override { ++enables; }
 };
 
+// A pooled object with frame work: what it receives however quickly it goes out and comes back.
+class Spark : public game::PooledBehaviour {
+ public:
+  int starts = 0;
+  int updates = 0;
+
+ protected:
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+};
+
 // A world scene to play in and a scene of templates that is never activated, so templates never wake.
 class PoolTest : public ::testing::Test {
  protected:
@@ -36,6 +47,7 @@ class PoolTest : public ::testing::Test {
     auto& registry = engine::ClassRegistry::Global();
     game::RegisterGameClasses(registry);
     registry.Register<Crate>("PoolTest.Crate").Base<game::PooledBehaviour>();
+    registry.Register<Spark>("PoolTest.Spark").Base<game::PooledBehaviour>();
   }
 
   Crate& MakeTemplate(const std::string& name, int initialPoolSize = 1) {
@@ -255,6 +267,28 @@ TEST_F(PoolTest, ACopyDestroyedByItsUserIsNeverHandedOutAgain) {
   ASSERT_NE(next, nullptr);
   EXPECT_TRUE(next->IsAlive());
   EXPECT_TRUE(next->object().activeSelf());
+}
+
+TEST_F(PoolTest, ACopyReturnedAndTakenAgainStartsOnceAndUpdatesEveryFrameItIsOut) {
+  struct Case {
+    const char* name;
+    bool frameBeforeReturn;
+  };
+  for (const Case& c : {Case{"returned and taken again before its first frame", false},
+                        Case{"returned and taken again after its first frame", true}}) {
+    SCOPED_TRACE(c.name);
+    Object& o = templates->CreateObject(std::string("Spark ") + c.name);
+    Spark& spark = o.AddComponent<Spark>();
+    Spark* copy = spark.Get<Spark>();
+    ASSERT_NE(copy, nullptr);
+    if (c.frameBeforeReturn) Frame();
+    copy->object().SetActive(false);
+    ASSERT_EQ(spark.Get<Spark>(), copy);
+    Frame();
+    Frame();
+    EXPECT_EQ(copy->starts, 1);
+    EXPECT_EQ(copy->updates, c.frameBeforeReturn ? 3 : 2);
+  }
 }
 
 // The two failure notes of the pool's design, kept as documented behaviour.
