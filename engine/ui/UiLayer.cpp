@@ -81,11 +81,15 @@ UiInitResult UiLayer::Init(SDL_Window* window, void* glContext) {
     return result;
   }
   painter_ = std::make_unique<CanvasPainter>(canvasFont_);
+  // Rasterising the glyphs takes a good part of the first frame. Nothing reads the atlas until the
+  // first Draw, so it is built on a thread of its own while the world loads.
+  fontsBuilt_ = std::async(std::launch::async, [atlas = io.Fonts] { atlas->Build(); });
   ready_ = true;
   return result;
 }
 
 void UiLayer::Shutdown() {
+  if (fontsBuilt_.valid()) fontsBuilt_.get();
   ready_ = false;
   painter_.reset();
   if (!context_) return;
@@ -123,6 +127,7 @@ bool UiLayer::ProcessEvent(const SDL_Event& event) {
 // world) goes first so that the interface's panels cover it, and the inspector goes over both.
 void UiLayer::Draw() {
   if (!ready_) return;
+  if (fontsBuilt_.valid()) fontsBuilt_.get();
   ImGui::SetCurrentContext(context_);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();

@@ -7,6 +7,7 @@
 // Draw does NewFrame → overlay → canvases → inspector → Render. Swap the window after the frame;
 // destroy the layer while the window and its GL context still exist.
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,7 @@ class UiLayer final : public FrameService {
   ImGuiContext* context_ = nullptr;
   ImFont* canvasFont_ = nullptr;
   std::unique_ptr<CanvasPainter> painter_;
+  std::future<void> fontsBuilt_;  // the font atlas, rasterised beside the rest of the start
   bool platformReady_ = false;
   bool rendererReady_ = false;
   bool ready_ = false;
