@@ -537,12 +537,15 @@ std::unique_ptr<Content> Content::Load(const std::filesystem::path& dir, Runtime
   std::unique_ptr<Content> content(new Content(runtime, assets, name.string()));
 
   const std::vector<fs::path> files = ContentFiles(dir, content->folderName_);
+  std::vector<fs::path> relative;
   std::vector<std::string> shown;
-  for (const fs::path& path : files) shown.push_back(content->Shown(path.lexically_relative(dir)));
+  for (const fs::path& path : files) {
+    relative.push_back(path.lexically_relative(dir));
+    shown.push_back(content->Shown(relative.back()));
+  }
   std::vector<json> parsed = ReadJsonFiles(files, shown);
   std::vector<AssetEntry> entries;
-  for (std::size_t i = 0; i < files.size(); ++i)
-    content->Sort(files[i].lexically_relative(dir), std::move(parsed[i]), entries);
+  for (std::size_t i = 0; i < files.size(); ++i) content->Sort(relative[i], std::move(parsed[i]), entries);
   content->ReadAssetFields(entries);
   for (const auto& [templateName, file] : content->templateFiles_) content->BuildTemplate(templateName, nullptr);
   content->CheckBuildList();

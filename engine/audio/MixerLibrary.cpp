@@ -17,11 +17,11 @@ struct Loaded {
   std::string error;  // empty once loaded
 };
 
+// Names the first function missing in error.
 template <class F>
-bool Find(void* object, const char* name, F& out, std::string& error) {
+void Find(void* object, const char* name, F& out, std::string& error) {
   out = reinterpret_cast<F>(SDL_LoadFunction(object, name));
   if (!out && error.empty()) error = std::string("SDL2_mixer has no ") + name;
-  return out != nullptr;
 }
 
 Loaded Load() {

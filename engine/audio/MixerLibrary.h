@@ -1,8 +1,8 @@
 #pragma once
 // SDL2_mixer, loaded when the first audio device is opened rather than when the game starts: the
-// library pulls in some forty others (its MIDI, tracker, FLAC, Opus and MP3 decoders and theirs),
-// which cost every start, headless ones included, a fifth of its time before main() even ran. The
-// game's clips are synthesised, so none of the decoders is ever used.
+// library pulls in sixteen others (its MIDI, tracker, FLAC, Opus and MP3 decoders and theirs),
+// which every start, headless ones included, mapped and relocated before main() ran. The game's
+// clips are synthesised, so none of the decoders is ever used.
 
 #include <string>
 

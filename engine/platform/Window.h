@@ -84,9 +84,9 @@ class Window {
   // drawn so far (call it after drawing and before Present).
   ScreenshotResult SaveScreenshot(const std::string& path);
 
-  // Drawable size in pixels (what the screen size is set to), window size in window units.
   // Samples per pixel of the frames: 1 when they are not multisampled.
   int samples() const;
+  // Drawable size in pixels (what the screen size is set to), window size in window units.
   int drawableWidth() const { return drawableWidth_; }
   int drawableHeight() const { return drawableHeight_; }
   int windowWidth() const { return windowWidth_; }
