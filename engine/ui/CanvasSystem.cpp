@@ -42,21 +42,19 @@ void Walk(Object& object, const UiElement& parent, bool root, const std::functio
   for (Object* child : children) Walk(*child, e, false, visit);
 }
 
-// Parents first, each object's space worked out from its parent's on the way down (as SpaceOf would
-// from the canvas up), so that each group is given the space its parent's group has just settled.
-void LayOut(Object& object, const RectSpace& parent, bool root) {
-  if (!object.activeInHierarchy()) return;
-  // A leaf without a group has nothing to lay out, and nobody below it needs its space.
-  const bool grouped = object.GetComponent<HorizontalOrVerticalLayoutGroup>() != nullptr;
-  if (object.children().empty() && !grouped) return;
-  RectSpace space = parent;
-  if (!root)
-    if (const RectTransform* rt = object.GetComponent<RectTransform>()) space = ui_detail::ChildSpace(parent, *rt);
-  if (grouped)
-    object.ForEachComponent<HorizontalOrVerticalLayoutGroup>([&](HorizontalOrVerticalLayoutGroup& g) {
-      if (g.isActiveAndEnabled()) g.RebuildIfChanged(space);
-    });
-  for (Object* child : object.children()) LayOut(*child, space, false);
+// The root canvas an enabled object lies under: the canvas of its topmost ancestor (or itself) that
+// carries one, when that canvas is enabled; nullptr otherwise. Only such objects are laid out.
+const Canvas* EnabledRootCanvasAbove(const Object& object) {
+  const Canvas* root = nullptr;
+  for (const Object* o = &object; o; o = o->parent())
+    if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
+  return root && root->isActiveAndEnabled() ? root : nullptr;
+}
+
+std::size_t Depth(const Object& object) {
+  std::size_t depth = 0;
+  for (const Object* o = object.parent(); o; o = o->parent()) ++depth;
+  return depth;
 }
 
 bool IsRaycastTarget(const Object& object) {
@@ -93,8 +91,19 @@ CanvasSystem::~CanvasSystem() {
 
 CanvasSystem* CanvasSystem::Current() { return gCurrent; }
 
+// Parents first, so that each group is given the space its parent's group has just settled: a group
+// only moves what lies below it, so ordering by depth is enough. A group's space is worked out from
+// its root canvas down (SpaceOf), as walking the canvas from its root would give it.
 void CanvasSystem::UpdateLayout() {
-  for (const Canvas* c : RootCanvases()) LayOut(c->object(), ui_detail::CanvasSpace(*c), true);
+  const auto& enabled = HorizontalOrVerticalLayoutGroup::enabledGroups();
+  if (enabled.empty()) return;
+  layoutOrder_.clear();
+  for (HorizontalOrVerticalLayoutGroup* g : enabled)
+    if (EnabledRootCanvasAbove(g->object())) layoutOrder_.push_back({Depth(g->object()), g});
+  std::stable_sort(layoutOrder_.begin(), layoutOrder_.end(),
+                   [](const DepthAndGroup& a, const DepthAndGroup& b) { return a.depth < b.depth; });
+  for (const DepthAndGroup& entry : layoutOrder_)
+    entry.group->RebuildIfChanged(ui_detail::SpaceOf(entry.group->object()));
 }
 
 void CanvasSystem::ForEachElement(const std::function<void(const UiElement&)>& visit) const {

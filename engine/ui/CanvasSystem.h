@@ -4,7 +4,9 @@
 // interface's"); after drawing it drops the overlay's commands. It draws nothing itself: a headless
 // run uses it alone, a window run adds the interface layer that draws.
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -16,6 +18,7 @@ namespace engine {
 
 class Button;
 class Canvas;
+class HorizontalOrVerticalLayoutGroup;
 class Object;
 
 // One active object of a canvas as the walk meets it, in drawing order.
@@ -47,7 +50,7 @@ class CanvasSystem final : public FrameService {
 
   Overlay& overlay() { return overlay_; }
 
-  // Lays out the layout groups of every root canvas, parents before children.
+  // Lays out the enabled layout groups under enabled root canvases, parents before children.
   void UpdateLayout();
   // Visits the active objects of the enabled root canvases, canvases in sorting order, each depth first.
   void ForEachElement(const std::function<void(const UiElement&)>& visit) const;
@@ -66,6 +69,11 @@ class CanvasSystem final : public FrameService {
   Runtime& runtime_;
   Overlay overlay_;
   Ref<Button> pressed_;  // the button the current press began on
+  struct DepthAndGroup {
+    std::size_t depth;
+    HorizontalOrVerticalLayoutGroup* group;
+  };
+  std::vector<DepthAndGroup> layoutOrder_;  // reused by each layout
   CanvasSystem* previous_ = nullptr;
 };
 

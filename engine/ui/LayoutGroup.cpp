@@ -13,7 +13,20 @@ namespace {
 bool SameOffset(const RectOffset& a, const RectOffset& b) {
   return a.left == b.left && a.right == b.right && a.top == b.top && a.bottom == b.bottom;
 }
+
+std::vector<HorizontalOrVerticalLayoutGroup*>& Enabled() {
+  static std::vector<HorizontalOrVerticalLayoutGroup*> groups;
+  return groups;
+}
 }  // namespace
+
+const std::vector<HorizontalOrVerticalLayoutGroup*>& HorizontalOrVerticalLayoutGroup::enabledGroups() {
+  return Enabled();
+}
+
+void HorizontalOrVerticalLayoutGroup::OnEnable() { Enabled().push_back(this); }
+
+void HorizontalOrVerticalLayoutGroup::OnDisable() { std::erase(Enabled(), this); }
 
 void HorizontalOrVerticalLayoutGroup::ForceRebuild() { Rebuild(ui_detail::SpaceOf(object())); }
 

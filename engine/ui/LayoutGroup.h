@@ -3,9 +3,9 @@
 // edges, spacing between children, the row aligned inside the rectangle by childAlignment. Driven
 // children are anchored at the group's top left; their sizes are kept unless the group controls
 // them (then the cross axis fills the padded rectangle and the main axis is shared out equally).
-// Canvases lay out every group before hit tests and before drawing, parents first, each only when
-// something it depends on has changed since it last did; ForceRebuild() does it at once, for code
-// that reads the children's places in the same frame.
+// Canvases lay out every enabled group under an enabled root canvas before hit tests and before
+// drawing, parents first, each only when something it depends on has changed since it last did;
+// ForceRebuild() does it at once, for code that reads the children's places in the same frame.
 
 #include <vector>
 
@@ -47,8 +47,14 @@ class HorizontalOrVerticalLayoutGroup : public Component {
   // places has changed since the group last placed them. Returns whether it placed them.
   bool RebuildIfChanged(const RectSpace& space);
 
+  // The groups enabled now, in enable order: the canvases lay these out instead of walking every
+  // object of the interface to find the few that carry a group.
+  static const std::vector<HorizontalOrVerticalLayoutGroup*>& enabledGroups();
+
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // What a child looked like right after the group placed it.

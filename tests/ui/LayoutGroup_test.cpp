@@ -109,6 +109,32 @@ TEST_F(LayoutGroupTest, TheCanvasLaysOutGroupsEveryFrameParentsFirst) {
   (void)inner;
 }
 
+// The canvases lay out the groups that are enabled, parents first whatever order they were enabled
+// in, and only under an enabled root canvas.
+TEST_F(LayoutGroupTest, AGroupEnabledBeforeItsParentGroupIsStillLaidOutAfterIt) {
+  // The outer column sizes the row, and the row centres its child in whatever size it was given.
+  auto& outer = MakeGroup<engine::VerticalLayoutGroup>({600, 200}, {{300, 100}});
+  outer.childControlWidth = outer.childControlHeight = true;
+  outer.SetEnabled(false);
+  children[0]->object().AddComponent<engine::HorizontalLayoutGroup>().childAlignment = TextAnchor::MiddleCenter;
+  engine::RectTransform& a = CreateElement(children[0]->object(), "A", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {40, 40}});
+  outer.SetEnabled(true);
+  canvases.UpdateLayout();  // one pass settles both
+  ExpectRect(a.screenRect(), {{520, 940}, {560, 980}}, "A in the middle of the row the column sized");
+
+  engine::Canvas& off = CreateCanvas("Off");
+  engine::RectTransform& rowRect =
+      CreateElement(off.object(), "Row", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200}});
+  engine::RectTransform& lone = CreateElement(rowRect.object(), "Lone", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {7, 9}, {40, 40}});
+  rowRect.object().AddComponent<engine::HorizontalLayoutGroup>();
+  off.SetEnabled(false);
+  Frame();
+  EXPECT_EQ(lone.anchoredPosition, Vec2(7, 9)) << "a group under a disabled canvas is left alone";
+  off.SetEnabled(true);
+  Frame();
+  EXPECT_NE(lone.anchoredPosition, Vec2(7, 9)) << "and placed once the canvas is back";
+}
+
 // A group places its children again only when something it reads has changed, but then it does,
 // whichever of the things it reads changed: its own fields, a child's size, the group's rectangle.
 TEST_F(LayoutGroupTest, TheCanvasPlacesChildrenAgainWhenAnythingTheyDependOnChanged) {
