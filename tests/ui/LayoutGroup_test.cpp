@@ -117,7 +117,8 @@ TEST_F(LayoutGroupTest, AGroupEnabledBeforeItsParentGroupIsStillLaidOutAfterIt) 
   outer.childControlWidth = outer.childControlHeight = true;
   outer.SetEnabled(false);
   children[0]->object().AddComponent<engine::HorizontalLayoutGroup>().childAlignment = TextAnchor::MiddleCenter;
-  engine::RectTransform& a = CreateElement(children[0]->object(), "A", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {40, 40}});
+  engine::RectTransform& a =
+      CreateElement(children[0]->object(), "A", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {40, 40}});
   outer.SetEnabled(true);
   canvases.UpdateLayout();  // one pass settles both
   ExpectRect(a.screenRect(), {{520, 940}, {560, 980}}, "A in the middle of the row the column sized");
@@ -125,7 +126,8 @@ TEST_F(LayoutGroupTest, AGroupEnabledBeforeItsParentGroupIsStillLaidOutAfterIt) 
   engine::Canvas& off = CreateCanvas("Off");
   engine::RectTransform& rowRect =
       CreateElement(off.object(), "Row", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 200}});
-  engine::RectTransform& lone = CreateElement(rowRect.object(), "Lone", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {7, 9}, {40, 40}});
+  engine::RectTransform& lone =
+      CreateElement(rowRect.object(), "Lone", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {7, 9}, {40, 40}});
   rowRect.object().AddComponent<engine::HorizontalLayoutGroup>();
   off.SetEnabled(false);
   Frame();
