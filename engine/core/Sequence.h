@@ -129,6 +129,9 @@ struct NextPhysicsStep {
 
 // Resumes, after a frame update, in the first frame in which the condition holds (checked from the
 // next frame on; a condition that already holds does not wait).
+// A condition that owns anything (a captured string, a shared pointer) goes in a named awaiter,
+// `WaitUntil ripe{...}; co_await ripe;`: GCC 12 destroys the temporaries of a co_await expression a
+// second time when the sequence is stopped while it waits, and a named awaiter makes none.
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -112,6 +113,12 @@ Sequence UntilBrokenSensor(int& alive) {
     if (++asked > 1) throw std::runtime_error("the sensor broke");
     return false;
   }};
+}
+
+// Waits on a condition that holds a share of crop, for as long as it is left waiting.
+Sequence UntilNever(std::shared_ptr<int> crop) {
+  WaitUntil never{[crop = std::move(crop)] { return false; }};
+  co_await never;
 }
 
 Sequence CatchingInner(CallLog& log) {
@@ -246,6 +253,17 @@ TEST_F(SequenceTest, WaitUntilAConditionThatAlreadyHoldsDoesNotWait) {
   int checks = 0;
   host.StartSequence(UntilReady(runtime, log, ready, checks));
   EXPECT_THAT(log, ElementsAre("waiting", "ready@0"));
+}
+
+TEST_F(SequenceTest, ASequenceStoppedWhileItWaitsOnAConditionLetsGoOfTheConditionOnce) {
+  auto crop = std::make_shared<int>(7);
+  SequenceHandle handle = host.StartSequence(UntilNever(crop));
+  runtime.Tick(0.f);
+  EXPECT_EQ(crop.use_count(), 2) << "the waiting condition holds its share";
+  handle.Stop();
+  EXPECT_EQ(crop.use_count(), 1);
+  runtime.Tick(0.f);
+  EXPECT_EQ(crop.use_count(), 1);
 }
 
 TEST_F(SequenceTest, AwaitedSequenceRunsInsideTheCaller) {
