@@ -66,7 +66,7 @@ void Object::Reparent(Object* parent, bool keepWorld) {
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
-    parent_->plainLeaf_ = false;
+    parent_->plainLeaf_ = nullptr;
   } else
     scene_->AddRoot(*this);
 
@@ -137,7 +137,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
   c.runtime_ = &runtime();
   if (!c.type_) c.type_ = &ComponentType::Of(c);
   components_.push_back(std::move(component));
-  plainLeaf_ = false;
+  plainLeaf_ = nullptr;
   ComponentsChanged();
   runtime().OnAttached(c);
   return c;

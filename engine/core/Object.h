@@ -187,7 +187,7 @@ class Object : public Trackable {
   void Reparent(Object* parent, bool keepWorld);
   void UpdateHierarchyFlags(std::vector<Object*>& changed);
   void Expire() {
-    plainLeaf_ = false;
+    plainLeaf_ = nullptr;
     MarkDead();
   }
 
@@ -195,12 +195,13 @@ class Object : public Trackable {
   // parts are written every frame, and each then costs the fewest memory lines.
   Scene* scene_;
   Object* parent_ = nullptr;
+  // Its one component, while the object is known to be a leaf with one component, alive in a live
+  // scene, so that its switch takes the short path (Runtime::SwitchLeaf) without reaching for the
+  // list; cleared wherever any of that may change, and found again there.
+  Component* plainLeaf_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // false until the object is placed in a live scene
   bool destroyQueued_ = false;
-  // Known to be a leaf with one component, alive in a live scene, so that its switch takes the
-  // short path (Runtime::SwitchLeaf); cleared wherever any of that may change, and found again there.
-  bool plainLeaf_ = false;
   int layer_ = 0;
   Transform transform_{*this};
   std::vector<Object*> children_;

@@ -208,15 +208,16 @@ void Runtime::OnHierarchyChanged(std::span<Object* const> changed) {
 // Most leaves that switch are pooled copies: one awoken, enabled component in a live scene, with
 // no batch open and no live set listening. Such a component needs only what SyncLive would do for
 // it (its flag, its start entry, its callback and, once off, the end of its timed work), so that is
-// all this does; anything else takes the walk. What the object is made of is known from its
-// plainLeaf_ flag, and the component's runtime is the object's, one read nearer.
+// all this does; anything else takes the walk. Such an object remembers its component (plainLeaf_)
+// beside its flags, so the switch reads neither its lists nor its scene, and the component's
+// runtime is the object's, one read nearer.
 template <bool kOn>
 inline void Runtime::SwitchLeaf(Object& leaf) {
   leaf.activeSelf_ = kOn;
   const bool now = kOn && (!leaf.parent_ || leaf.parent_->activeInHierarchy_);
   if (now == leaf.activeInHierarchy_) return;
   leaf.activeInHierarchy_ = now;
-  Component& c = *leaf.components_.front();
+  Component& c = *leaf.plainLeaf_;
   Runtime& r = *c.runtime_;
   // Awoken and enabled, not destroyed, and enabled now exactly when it is about to be disabled.
   constexpr Component::Flags kLook =
@@ -270,7 +271,7 @@ void Runtime::CallSwitchHook(Component& c) {
     return object.ChangeActiveInTree();
   }
   if (object.components_.size() == 1 && object.scene_->live_ && object.IsAlive()) {
-    object.plainLeaf_ = true;
+    object.plainLeaf_ = object.components_.front().get();
     return active ? SwitchLeaf<true>(object) : SwitchLeaf<false>(object);
   }
   object.activeSelf_ = active;
@@ -393,7 +394,7 @@ void Runtime::DestroyQueued() {
       if (it != list.end()) {
         graveyardComponents_.push_back(std::move(*it));
         list.erase(it);
-        c->object_->plainLeaf_ = false;
+        c->object_->plainLeaf_ = nullptr;
         c->object_->ComponentsChanged();
       }
       liveHoles_ = true;
