@@ -444,6 +444,7 @@ void Runtime::RunStarts() {
     startRoundTag_ = std::uint64_t{startRound_} << 32;
     // Only a Start can queue or empty entries, so the list is read again only after one.
     for (std::size_t i = 0, n = startWork_.size(); i < n; ++i) {
+      if (i + kReadAhead < n) __builtin_prefetch(startWork_[i + kReadAhead]);
       Component* c = startWork_[i];
       if (!c) continue;
       c->flags_ &= ~Component::kStartQueued;
