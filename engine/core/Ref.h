@@ -101,7 +101,11 @@ class Ref {
     else token_.reset();
   }
 
-  T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+  T* get() const {
+    if (!token_ || !token_->alive) return nullptr;
+    if (!ptr_) __builtin_unreachable();  // a reference with a token always has a target
+    return ptr_;
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -109,6 +113,11 @@ class Ref {
 
   // True when this reference was set to something at some point, alive or not.
   bool WasSet() const { return static_cast<bool>(token_); }
+
+  // For a reference that was set: its target when alive, else nullptr.
+  T* GetWhenSet() const { return token_->alive ? ptr_ : nullptr; }
+  // Where the target is or was, alive or not: only for fetching its memory ahead of use.
+  const void* address() const { return ptr_; }
 
   // For a reference that was set: its target when alive, which it then lets go of (it reads as
   // empty from then on); nullptr when the target has gone, and the reference stays as it was.

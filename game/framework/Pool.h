@@ -93,8 +93,8 @@ inline PooledBehaviour* Pool::Take() {
     if (PooledBehaviour* copy = objects.front().TakeIfAlive()) [[likely]] {
       objects.pop_front();
       if (objects.size() >= 2) {
-        __builtin_prefetch(objects.at(1).get());
-        if (PooledBehaviour* next = objects.front().get()) __builtin_prefetch(&next->object());
+        __builtin_prefetch(objects.at(1).address());
+        if (PooledBehaviour* next = objects.front().GetWhenSet()) __builtin_prefetch(&next->object());
       }
       return copy;
     }
