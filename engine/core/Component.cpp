@@ -12,8 +12,8 @@ Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name(); }
 
 void Component::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
+  if (Has(kEnabled) == enabled) return;
+  Set(kEnabled, enabled);
   // A component built apart from any object (a copy, a loaded one) takes the flag to its Attach.
   if (object_) runtime().Sync(*this);
 }
@@ -21,7 +21,7 @@ void Component::SetEnabled(bool enabled) {
 std::string_view Component::ClassName() const { return ComponentType::Of(*this).name(); }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
-  if (!object_->activeInHierarchy() || destroyed_) {
+  if (!object_->activeInHierarchy() || Has(kDestroyed)) {
     spdlog::warn("{} on {}: a sequence cannot start while the object is inactive", ClassName(), name());
     return {};
   }

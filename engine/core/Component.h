@@ -38,9 +38,12 @@ struct Collision;
 class Sequence;
 class SequenceHandle;
 
-// Which frame calls a class overrides; a class is only visited for the calls it has.
+// Which frame calls, and enable and disable calls, a class overrides; a class is only visited for
+// the calls it has.
 inline constexpr std::uint8_t kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4;
-inline constexpr std::uint8_t kAllHooks = kHookUpdate | kHookLateUpdate | kHookFixedUpdate;
+inline constexpr std::uint8_t kHookOnEnable = 8, kHookOnDisable = 16;
+inline constexpr std::uint8_t kAllHooks =
+    kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookOnEnable | kHookOnDisable;
 
 class Component;
 
@@ -61,14 +64,14 @@ class Component : public Trackable {
   Runtime& runtime() const { return *runtime_; }
   const std::string& name() const;
 
-  bool enabled() const { return enabled_; }
+  bool enabled() const { return Has(kEnabled); }
   void SetEnabled(bool enabled);
   // True between enable and disable: the object is active in the hierarchy and this is enabled.
-  bool isActiveAndEnabled() const { return activeAndEnabled_; }
-  bool awoken() const { return awoken_; }
-  // Declares the frame calls this component's class overrides (see HooksOf); all of them by default.
+  bool isActiveAndEnabled() const { return Has(kActiveAndEnabled); }
+  bool awoken() const { return Has(kAwoken); }
+  // Declares the calls this component's class overrides (see HooksOf); all of them by default.
   void DeclareHooks(std::uint8_t hooks) { hooks_ = hooks; }
-  bool started() const { return started_; }
+  bool started() const { return Has(kStarted); }
 
   // The class name the game knows this component by (for dumps, logs and the inspector).
   std::string_view ClassName() const;
@@ -123,16 +126,20 @@ class Component : public Trackable {
   void Expire() { MarkDead(); }
   bool HasTimedWork() const { return !sequenceSlots_.empty() || delayedCalls_ != 0; }
 
+  // The lifecycle state, one bit each, so that a switch tests several in one go.
+  using Flags = std::uint8_t;
+  static constexpr Flags kEnabled = 1, kAwoken = 2, kStarted = 4, kStartQueued = 8, kActiveAndEnabled = 16,
+                         kDestroyQueued = 32, kDestroyed = 64;
+  // Set when a sequence or delayed call is added, cleared once a stop finds none left: a switch
+  // off looks for timed work to stop only when this is set.
+  static constexpr Flags kMayHaveTimedWork = 128;
+  bool Has(Flags flag) const { return (flags_ & flag) != 0; }
+  void Set(Flags flag, bool on) { flags_ = on ? flags_ | flag : flags_ & ~flag; }
+
   // The flags come first, beside the class's table: a frame call tests them on every component of
   // its list, and they then share the memory line that the call itself reads.
   std::uint8_t hooks_ = kAllHooks;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool startQueued_ = false;
-  bool activeAndEnabled_ = false;
-  bool destroyQueued_ = false;
-  bool destroyed_ = false;
+  Flags flags_ = kEnabled;
   Object* object_ = nullptr;
   // The object's runtime, from Attach on (an object never changes runtime): the frame calls of a
   // crowd ask for the time without reaching into every object.
@@ -142,8 +149,8 @@ class Component : public Trackable {
   int order_ = 0;                        // ExecutionOrder(), taken at creation
   std::vector<std::uint32_t> sequenceSlots_;
   std::uint32_t delayedCalls_ = 0;
-  std::uint32_t startRound_ = 0;  // while startQueued_: the runtime's round and place of its entry
-  std::uint32_t startSlot_ = 0;
+  // While kStartQueued: the runtime's round (high half) and place (low half) of its start entry.
+  std::uint64_t startEntry_ = 0;
 };
 
 inline const ComponentType& ComponentType::Of(const Component& component) {
@@ -167,6 +174,16 @@ constexpr std::uint8_t HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
   } else {
     hooks |= kHookFixedUpdate;
+  }
+  if constexpr (requires { &T::OnEnable; }) {
+    if constexpr (!std::is_same_v<decltype(&T::OnEnable), void (Component::*)()>) hooks |= kHookOnEnable;
+  } else {
+    hooks |= kHookOnEnable;
+  }
+  if constexpr (requires { &T::OnDisable; }) {
+    if constexpr (!std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>) hooks |= kHookOnDisable;
+  } else {
+    hooks |= kHookOnDisable;
   }
   return hooks;
 }

@@ -15,8 +15,8 @@ Object::~Object() {
   for (auto& c : components_) {
     // Only an object moved into a scene that is not live goes without its teardown; its waiting
     // components must not stay in the start queue.
-    if (c->startQueued_) scene_->runtime().ForgetStart(*c);
-    c->destroyed_ = true;
+    if (c->Has(Component::kStartQueued)) scene_->runtime().ForgetStart(*c);
+    c->Set(Component::kDestroyed, true);
   }
 }
 
@@ -29,13 +29,6 @@ void Object::UpdateHierarchyFlags(std::vector<Object*>& changed) {
     changed.push_back(this);
   }
   for (Object* c : children_) c->UpdateHierarchyFlags(changed);
-}
-
-// A leaf (a pickup, a particle) changes alone, in the runtime's own path for it: no list to gather.
-void Object::ChangeActive(bool active) {
-  if (children_.empty()) return runtime().SwitchLeaf(*this, active);
-  activeSelf_ = active;
-  ChangeActiveInTree();
 }
 
 // Every flag of the subtree is set before any enable or disable runs, so that callbacks see a
@@ -71,8 +64,11 @@ void Object::Reparent(Object* parent, bool keepWorld) {
     }
   }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
-  else scene_->AddRoot(*this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->plainLeaf_ = nullptr;
+  } else
+    scene_->AddRoot(*this);
 
   transform_.worldDirty_ = false;
   transform_.Invalidate();
@@ -141,6 +137,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
   c.runtime_ = &runtime();
   if (!c.type_) c.type_ = &ComponentType::Of(c);
   components_.push_back(std::move(component));
+  plainLeaf_ = nullptr;
   ComponentsChanged();
   runtime().OnAttached(c);
   return c;

@@ -17,6 +17,10 @@ namespace engine {
 
 class Scene;
 class Runtime;
+class Object;
+
+// Sets an object's own active flag (Runtime.cpp): a leaf's switch runs there without another hop.
+void SwitchActive(Object& object, bool active);
 
 class Object : public Trackable {
  public:
@@ -42,7 +46,7 @@ class Object : public Trackable {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active) {
-    if (active != activeSelf_) ChangeActive(active);
+    if (active != activeSelf_) SwitchActive(*this, active);
   }
 
   Object* parent() const { return parent_; }
@@ -103,7 +107,7 @@ class Object : public Trackable {
   void ForEachComponent(F&& visit) const {
     for (std::size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
-      if (!c->destroyQueued_)
+      if (!c->Has(Component::kDestroyQueued))
         if (T* t = c->type_->template Cast<T>(c)) visit(*t);
     }
   }
@@ -140,18 +144,19 @@ class Object : public Trackable {
   friend class Scene;
   friend class Runtime;
   friend class Component;
+  friend void SwitchActive(Object& object, bool active);
 
   template <class T>
   T* FindComponent() const {
     for (const auto& c : components_)
-      if (!c->destroyQueued_)
+      if (!c->Has(Component::kDestroyQueued))
         if (T* t = c->type_->template Cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   void AppendComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (!c->destroyQueued_)
+      if (!c->Has(Component::kDestroyQueued))
         if (T* t = c->type_->template Cast<T>(c.get())) out.push_back(t);
   }
   template <class T>
@@ -178,16 +183,22 @@ class Object : public Trackable {
   }
   // Forgets the remembered answers; called whenever a component comes, goes or is queued to go.
   void ComponentsChanged() const { lookups_ = {}; }
-  void ChangeActive(bool active);
   void ChangeActiveInTree();
   void Reparent(Object* parent, bool keepWorld);
   void UpdateHierarchyFlags(std::vector<Object*>& changed);
-  void Expire() { MarkDead(); }
+  void Expire() {
+    plainLeaf_ = nullptr;
+    MarkDead();
+  }
 
   // The fields that moving and posing an object reads come first, beside its transform: a crowd's
   // parts are written every frame, and each then costs the fewest memory lines.
   Scene* scene_;
   Object* parent_ = nullptr;
+  // Its one component, while the object is known to be a leaf with one component, alive in a live
+  // scene, so that its switch takes the short path (Runtime::SwitchLeaf) without reaching for the
+  // list; cleared wherever any of that may change, and found again there.
+  Component* plainLeaf_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // false until the object is placed in a live scene
   bool destroyQueued_ = false;

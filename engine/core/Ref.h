@@ -25,6 +25,8 @@ class LifeHandle {
  public:
   LifeHandle() = default;
   explicit LifeHandle(LifeToken* token) : token_(token) { Hold(); }
+  // A hold on a token known to exist (a live thing's own), without a check for none.
+  explicit LifeHandle(LifeToken& token) : token_(&token) { ++token.holders; }
   LifeHandle(const LifeHandle& other) : token_(other.token_) { Hold(); }
   LifeHandle(LifeHandle&& other) noexcept : token_(std::exchange(other.token_, nullptr)) {}
   LifeHandle& operator=(const LifeHandle& other) {
@@ -42,6 +44,11 @@ class LifeHandle {
   ~LifeHandle() { Drop(); }
 
   void reset() { Drop(); }
+  // Lets go of a token that its live thing still holds, so this is never its last holder.
+  void ReleaseHeldByItsThing() {
+    --token_->holders;
+    token_ = nullptr;
+  }
   LifeToken* get() const { return token_; }
   LifeToken* operator->() const { return token_; }
   explicit operator bool() const { return token_ != nullptr; }
@@ -84,7 +91,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target), token_(TokenOf(target)) {}
-  Ref(T& target) : Ref(&target) {}
+  Ref(T& target) : ptr_(&target), token_(*static_cast<const Trackable&>(target).lifeToken().get()) {}
   template <class U>
   Ref(const Ref<U>& other) { Reset(other.get()); }
 
@@ -94,7 +101,11 @@ class Ref {
     else token_.reset();
   }
 
-  T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+  T* get() const {
+    if (!token_ || !token_->alive) return nullptr;
+    if (!ptr_) __builtin_unreachable();  // a reference with a token always has a target
+    return ptr_;
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -102,6 +113,19 @@ class Ref {
 
   // True when this reference was set to something at some point, alive or not.
   bool WasSet() const { return static_cast<bool>(token_); }
+
+  // For a reference that was set: its target when alive, else nullptr.
+  T* GetWhenSet() const { return token_->alive ? ptr_ : nullptr; }
+  // Where the target is or was, alive or not: only for fetching its memory ahead of use.
+  const void* address() const { return ptr_; }
+
+  // For a reference that was set: its target when alive, which it then lets go of (it reads as
+  // empty from then on); nullptr when the target has gone, and the reference stays as it was.
+  T* TakeIfAlive() {
+    if (!token_->alive) return nullptr;
+    token_.ReleaseHeldByItsThing();
+    return ptr_;
+  }
 
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }

@@ -22,13 +22,17 @@ class RingQueue {
   }
 
   bool empty() const { return size_ == 0; }
+  // True when the next emplace_back first grows the ring.
+  bool full() const { return size_ == mask_ + 1; }
   std::size_t size() const { return size_; }
   T& front() { return slots_[head_]; }
   const T& front() const { return slots_[head_]; }
+  // The i-th from the front. [Limits: i < size()]
+  T& at(std::size_t i) { return slots_[(head_ + i) & mask_]; }
 
   template <class... Args>
   T& emplace_back(Args&&... args) {
-    if (size_ == mask_ + 1) [[unlikely]]
+    if (full()) [[unlikely]]
       Grow();
     T* slot = std::construct_at(slots_ + ((head_ + size_) & mask_), std::forward<Args>(args)...);
     ++size_;

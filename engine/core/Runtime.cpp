@@ -39,10 +39,11 @@ Runtime::~Runtime() {
   // What still waits for its Start lives in a scene that outlives the runtime: it waits no more.
   for (auto* list : {&startQueue_, &startWork_})
     for (Component* c : *list)
-      if (c) c->startQueued_ = false;
+      if (c) c->Set(Component::kStartQueued, false);
   active_.reset();
   persistent_.reset();
   for (LiveSetBase* set : liveSets_) set->RuntimeGone();
+  watchers_ -= static_cast<std::uint32_t>(liveSets_.size());
   gCurrent = previous_;
 }
 
@@ -73,13 +74,14 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
     for (auto& c : o.components_) all.push_back(c.get());
   });
   std::stable_sort(all.begin(), all.end(), ByOrder);
-  ++batchDepth_;
+  OpenBatch();
   for (Component* c : all) batch_.emplace_back(c);
   EndBatch();
   if (garbageHolds_ == 0) CollectGarbage();
 }
 
 void Runtime::EndBatch() {
+  --watchers_;
   if (--batchDepth_ > 0 || batch_.empty()) return;
   std::vector<Ref<Component>> work;
   work.swap(batch_);
@@ -93,7 +95,7 @@ void Runtime::EndBatch() {
 void Runtime::OnAttached(Component& c) { Sync(c); }
 
 [[gnu::noinline]] void Runtime::Awaken(Component& c) {
-  c.awoken_ = true;
+  c.Set(Component::kAwoken, true);
   c.order_ = c.ExecutionOrder();
   c.serial_ = nextSerial_++;
   newLive_.push_back(&c);
@@ -104,48 +106,63 @@ void Runtime::OnAttached(Component& c) { Sync(c); }
 // The queue's storage is reused from round to round, so it grows (out of line) only while the game
 // enables more components in one round than it ever has.
 inline void Runtime::QueueStart(Component& c) {
-  c.startQueued_ = true;
-  c.startRound_ = startRound_;
-  c.startSlot_ = static_cast<std::uint32_t>(startQueue_.size());
   if (startQueue_.size() == startQueue_.capacity()) [[unlikely]]
     return GrowStartQueue(c);
+  QueueStartInRoom(c);
+}
+
+inline void Runtime::QueueStartInRoom(Component& c) {
+  c.flags_ |= Component::kStartQueued;
+  c.startEntry_ = startRoundTag_ | startQueue_.size();
   startQueue_.push_back(&c);
 }
 
-[[gnu::noinline]] void Runtime::GrowStartQueue(Component& c) { startQueue_.push_back(&c); }
+[[gnu::noinline]] void Runtime::GrowStartQueue(Component& c) {
+  startQueue_.reserve(std::max<std::size_t>(16, 2 * startQueue_.capacity()));
+  QueueStartInRoom(c);
+}
 
 inline void Runtime::Enable(Component& c) {
-  c.activeAndEnabled_ = true;
+  c.flags_ |= Component::kActiveAndEnabled;
   if (!liveSets_.empty()) TellLiveSets(c, true);
-  if (!c.started_ && !c.startQueued_) QueueStart(c);
-  c.OnEnable();
+  if (!(c.flags_ & (Component::kStarted | Component::kStartQueued))) QueueStart(c);
+  if (c.hooks_ & kHookOnEnable) c.OnEnable();
 }
 
 inline void Runtime::Disable(Component& c) {
-  c.activeAndEnabled_ = false;
+  c.flags_ &= ~Component::kActiveAndEnabled;
   if (!liveSets_.empty()) TellLiveSets(c, false);
-  c.OnDisable();
+  if (c.hooks_ & kHookOnDisable) c.OnDisable();
+}
+
+// Once its object is inactive, a component that is not destroyed and may have sequences or delayed
+// calls has them stopped.
+inline bool Runtime::NeedsTimedWorkStopped(const Component& c, const Object& o) {
+  constexpr Component::Flags kLook = Component::kDestroyed | Component::kMayHaveTimedWork;
+  return !o.activeInHierarchy() && (c.flags_ & kLook) == Component::kMayHaveTimedWork;
 }
 
 [[gnu::noinline]] void Runtime::StopTimedWork(Component& c) {
   if (!c.sequenceSlots_.empty()) c.StopAllSequences();
   if (c.delayedCalls_ != 0) c.CancelInvoke();
+  if (!c.HasTimedWork()) c.flags_ &= ~Component::kMayHaveTimedWork;
 }
 
 // Sync of a component that is not destroyed, of an object o in a live scene, with no batch open.
 inline void Runtime::SyncLive(Component& c, const Object& o) {
-  if (o.activeInHierarchy_ && !c.awoken_) [[unlikely]] {
+  if (o.activeInHierarchy_ && !c.Has(Component::kAwoken)) [[unlikely]] {
     Awaken(c);
-    if (c.destroyed_) return;
+    if (c.Has(Component::kDestroyed)) return;
   }
-  const bool want = o.activeInHierarchy_ && c.enabled_ && c.awoken_;
-  if (want != c.activeAndEnabled_) {
+  constexpr Component::Flags kWant = Component::kEnabled | Component::kAwoken;
+  const bool want = o.activeInHierarchy_ && (c.flags_ & kWant) == kWant;
+  if (want != c.Has(Component::kActiveAndEnabled)) {
     if (want)
       Enable(c);
     else
       Disable(c);
   }
-  if (!o.activeInHierarchy_ && !c.destroyed_ && c.HasTimedWork()) [[unlikely]]
+  if (NeedsTimedWorkStopped(c, o)) [[unlikely]]
     StopTimedWork(c);
 }
 
@@ -153,7 +170,7 @@ inline void Runtime::SyncLive(Component& c, const Object& o) {
 // and the end of its sequences when the object is inactive. Safe to call again at any time. The
 // common case (an awoken component switched on or off) stays inline; the rest is out of line.
 inline void Runtime::SyncNow(Component& c) {
-  if (c.destroyed_) return;
+  if (c.Has(Component::kDestroyed)) return;
   const Object& o = *c.object_;
   if (!o.scene_->live_) return;
   if (batchDepth_ > 0) [[unlikely]] {
@@ -175,7 +192,7 @@ inline void Runtime::SyncComponentsOf(Object& o) {
   }
   for (std::size_t i = 0, n = o.components_.size(); i < n && i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
-    if (!c.destroyed_ && o.scene_->live_) SyncLive(c, o);
+    if (!c.Has(Component::kDestroyed) && o.scene_->live_) SyncLive(c, o);
   }
 }
 
@@ -191,29 +208,83 @@ void Runtime::OnHierarchyChanged(std::span<Object* const> changed) {
 // Most leaves that switch are pooled copies: one awoken, enabled component in a live scene, with
 // no batch open and no live set listening. Such a component needs only what SyncLive would do for
 // it (its flag, its start entry, its callback and, once off, the end of its timed work), so that is
-// all this does; anything else takes the walk.
-void Runtime::SwitchLeaf(Object& leaf, bool active) {
-  leaf.activeSelf_ = active;
-  const bool now = active && (leaf.parent_ ? leaf.parent_->activeInHierarchy_ : true);
+// all this does; anything else takes the walk. Such an object remembers its component (plainLeaf_)
+// beside its flags, so the switch reads neither its lists nor its scene, and the component's
+// runtime is the object's, one read nearer.
+template <bool kOn>
+inline void Runtime::SwitchLeaf(Object& leaf) {
+  leaf.activeSelf_ = kOn;
+  const bool now = kOn && (!leaf.parent_ || leaf.parent_->activeInHierarchy_);
   if (now == leaf.activeInHierarchy_) return;
   leaf.activeInHierarchy_ = now;
-  if (leaf.components_.size() != 1 || batchDepth_ != 0 || !liveSets_.empty()) [[unlikely]]
-    return SyncLeaf(leaf);
-  Component& c = *leaf.components_.front();
-  if (!c.awoken_ || !c.enabled_ || c.destroyed_ || !leaf.scene_->live_ || !leaf.IsAlive()) [[unlikely]]
-    return SyncLeaf(leaf);
-  GarbageHold hold(*this);
-  if (now != c.activeAndEnabled_) {
-    c.activeAndEnabled_ = now;
-    if (now) {
-      if (!c.started_ && !c.startQueued_) QueueStart(c);
-      c.OnEnable();
-    } else {
-      c.OnDisable();
+  Component& c = *leaf.plainLeaf_;
+  Runtime& r = *c.runtime_;
+  // Awoken and enabled, not destroyed, and enabled now exactly when it is about to be disabled.
+  constexpr Component::Flags kLook =
+      Component::kAwoken | Component::kEnabled | Component::kDestroyed | Component::kActiveAndEnabled;
+  constexpr Component::Flags kWas = Component::kAwoken | Component::kEnabled | (kOn ? 0 : Component::kActiveAndEnabled);
+  if (r.watchers_ != 0 || (c.flags_ & kLook) != kWas) [[unlikely]]
+    return r.SyncLeaf(leaf);
+  if constexpr (kOn) {
+    // The queue grows out of line, so that a switch calls nothing but its component's callback.
+    if (!(c.flags_ & (Component::kStarted | Component::kStartQueued))) {
+      if (r.startQueue_.size() == r.startQueue_.capacity()) [[unlikely]]
+        return r.SwitchOnGrowingStartQueue(leaf, c);
+      r.QueueStartInRoom(c);
     }
+    FinishSwitchOn(leaf, c);
+  } else {
+    c.flags_ &= ~Component::kActiveAndEnabled;
+    if (c.hooks_ & kHookOnDisable) return r.CallSwitchHook<&Component::OnDisable>(c);
+    if (NeedsTimedWorkStopped(c, leaf)) [[unlikely]]
+      r.StopTimedWork(c);
   }
-  if (!leaf.activeInHierarchy_ && !c.destroyed_ && c.HasTimedWork()) [[unlikely]]
+}
+
+// Nothing has changed since the object was found on, so no timed work needs stopping.
+inline void Runtime::FinishSwitchOn(Object& leaf, Component& c) {
+  c.flags_ |= Component::kActiveAndEnabled;
+  if (c.hooks_ & kHookOnEnable) c.runtime_->CallSwitchHook<&Component::OnEnable>(c);
+}
+
+void Runtime::SwitchOnGrowingStartQueue(Object& leaf, Component& c) {
+  GrowStartQueue(c);
+  FinishSwitchOn(leaf, c);
+}
+
+// Out of line, so that a switch without a callback keeps nothing aside. The callback may destroy
+// the leaf; the hold keeps its memory readable for the checks after it, and the leaf is read again
+// from the component rather than kept aside across the call.
+template <void (Component::*Hook)()>
+void Runtime::CallSwitchHook(Component& c) {
+  GarbageHold hold(*this);
+  (c.*Hook)();
+  if (NeedsTimedWorkStopped(c, *c.object_)) [[unlikely]]
     StopTimedWork(c);
+}
+
+// Everything but a known plain leaf: a parent switches its whole subtree in the object's own walk;
+// a leaf is looked at, and remembered as plain when it is.
+[[gnu::noinline]] void Runtime::SwitchObject(Object& object, bool active) {
+  if (!object.children_.empty()) {
+    object.activeSelf_ = active;
+    return object.ChangeActiveInTree();
+  }
+  if (object.components_.size() == 1 && object.scene_->live_ && object.IsAlive()) {
+    object.plainLeaf_ = object.components_.front().get();
+    return active ? SwitchLeaf<true>(object) : SwitchLeaf<false>(object);
+  }
+  object.activeSelf_ = active;
+  const bool now = active && (!object.parent_ || object.parent_->activeInHierarchy_);
+  if (now == object.activeInHierarchy_) return;
+  object.activeInHierarchy_ = now;
+  object.scene_->runtime_->SyncLeaf(object);
+}
+
+void SwitchActive(Object& object, bool active) {
+  if (!object.plainLeaf_) [[unlikely]]
+    return Runtime::SwitchObject(object, active);
+  return active ? Runtime::SwitchLeaf<true>(object) : Runtime::SwitchLeaf<false>(object);
 }
 
 [[gnu::noinline]] void Runtime::SyncLeaf(Object& leaf) {
@@ -230,8 +301,8 @@ void Runtime::Destroy(Object& object) {
 }
 
 void Runtime::Destroy(Component& component) {
-  if (component.destroyQueued_) return;
-  component.destroyQueued_ = true;
+  if (component.Has(Component::kDestroyQueued)) return;
+  component.Set(Component::kDestroyQueued, true);
   if (component.object_) component.object_->ComponentsChanged();
   destroyComponents_.emplace_back(&component);
 }
@@ -253,7 +324,7 @@ void Runtime::Teardown(std::vector<Object*> roots) {
   for (Object* r : roots) detail::VisitDepthFirst(*r, [&](Object& o) { subtree.push_back(&o); });
   for (Object* o : subtree)
     for (auto& c : o->components_) {
-      c->destroyQueued_ = true;
+      c->Set(Component::kDestroyQueued, true);
       o->ComponentsChanged();
       DisableForDestruction(*c);
     }
@@ -281,7 +352,7 @@ void Runtime::Teardown(std::vector<Object*> roots) {
 // The two halves of destroying a component: its disable, then (once everything that goes with it
 // is disabled) the end of its sequences and delayed calls, its destroy call and its references.
 void Runtime::DisableForDestruction(Component& c) {
-  if (c.activeAndEnabled_) Disable(c);
+  if (c.Has(Component::kActiveAndEnabled)) Disable(c);
 }
 
 [[gnu::noinline]] void Runtime::TellLiveSets(Component& c, bool enabled) {
@@ -295,12 +366,12 @@ void Runtime::FinishDestruction(Component& c) {
   ForgetStart(c);
   c.StopAllSequences();
   c.CancelInvoke();
-  if (c.awoken_ && !c.destroyed_) {
-    c.destroyed_ = true;
+  if ((c.flags_ & (Component::kAwoken | Component::kDestroyed)) == Component::kAwoken) {
+    c.flags_ |= Component::kDestroyed;
     --liveCount_;
     c.OnDestroy();
   }
-  c.destroyed_ = true;
+  c.flags_ |= Component::kDestroyed;
   c.Expire();
 }
 
@@ -323,6 +394,7 @@ void Runtime::DestroyQueued() {
       if (it != list.end()) {
         graveyardComponents_.push_back(std::move(*it));
         list.erase(it);
+        c->object_->plainLeaf_ = nullptr;
         c->object_->ComponentsChanged();
       }
       liveHoles_ = true;
@@ -333,7 +405,7 @@ void Runtime::DestroyQueued() {
 
 void Runtime::CollectGarbage() {
   if (liveHoles_) {
-    auto gone = [](Component* c) { return c->destroyed_; };
+    auto gone = [](Component* c) { return c->Has(Component::kDestroyed); };
     for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) std::erase_if(*list, gone);
     std::erase_if(newLive_, gone);
     liveHoles_ = false;
@@ -369,13 +441,16 @@ void Runtime::RunStarts() {
   while (!startQueue_.empty()) {
     startWork_.swap(startQueue_);
     ++startRound_;
+    startRoundTag_ = std::uint64_t{startRound_} << 32;
     // Only a Start can queue or empty entries, so the list is read again only after one.
     for (std::size_t i = 0, n = startWork_.size(); i < n; ++i) {
+      if (i + kReadAhead < n) __builtin_prefetch(startWork_[i + kReadAhead]);
       Component* c = startWork_[i];
       if (!c) continue;
-      c->startQueued_ = false;
-      if (c->activeAndEnabled_ && !c->started_ && !c->destroyQueued_) {
-        c->started_ = true;
+      c->flags_ &= ~Component::kStartQueued;
+      constexpr Component::Flags kLook = Component::kActiveAndEnabled | Component::kStarted | Component::kDestroyQueued;
+      if ((c->flags_ & kLook) == Component::kActiveAndEnabled) {
+        c->flags_ |= Component::kStarted;
         c->Start();
         n = startWork_.size();
       }
@@ -386,10 +461,10 @@ void Runtime::RunStarts() {
 
 // A component that goes while it waits for its Start leaves an empty entry behind.
 void Runtime::ForgetStart(Component& c) {
-  if (!c.startQueued_) return;
-  c.startQueued_ = false;
-  auto& list = c.startRound_ == startRound_ ? startQueue_ : startWork_;
-  list[c.startSlot_] = nullptr;
+  if (!c.Has(Component::kStartQueued)) return;
+  c.flags_ &= ~Component::kStartQueued;
+  auto& list = (c.startEntry_ >> 32) == startRound_ ? startQueue_ : startWork_;
+  list[static_cast<std::uint32_t>(c.startEntry_)] = nullptr;
 }
 
 // Only the classes that override a frame call are in its list, so a frame walks just the
@@ -401,7 +476,8 @@ void Runtime::RunHook(std::vector<Component*>& list) {
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     if (i + kReadAhead < n) __builtin_prefetch(list[i + kReadAhead]);
     Component* c = list[i];
-    if (c->activeAndEnabled_ && c->started_) (c->*Hook)();
+    constexpr Component::Flags kRuns = Component::kActiveAndEnabled | Component::kStarted;
+    if ((c->flags_ & kRuns) == kRuns) (c->*Hook)();
   }
 }
 
@@ -469,10 +545,12 @@ void Runtime::AddMoveListener(MoveListener& listener) {
 void Runtime::RemoveMoveListener(MoveListener& listener) { std::erase(moveListeners_, &listener); }
 
 void Runtime::AddLiveSet(LiveSetBase& set) {
-  if (std::find(liveSets_.begin(), liveSets_.end(), &set) == liveSets_.end()) liveSets_.push_back(&set);
+  if (std::find(liveSets_.begin(), liveSets_.end(), &set) != liveSets_.end()) return;
+  liveSets_.push_back(&set);
+  ++watchers_;
 }
 
-void Runtime::RemoveLiveSet(LiveSetBase& set) { std::erase(liveSets_, &set); }
+void Runtime::RemoveLiveSet(LiveSetBase& set) { watchers_ -= static_cast<std::uint32_t>(std::erase(liveSets_, &set)); }
 
 void Runtime::ObjectMoved(Object& object) {
   for (MoveListener* l : moveListeners_) l->ObjectMoved(object);

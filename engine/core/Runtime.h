@@ -114,7 +114,7 @@ class Runtime {
   // While a batch is open, creation and enable calls wait; closing it runs them in execution order.
   class Batch {
    public:
-    explicit Batch(Runtime& r) : runtime_(r) { ++runtime_.batchDepth_; }
+    explicit Batch(Runtime& r) : runtime_(r) { runtime_.OpenBatch(); }
     ~Batch() { runtime_.EndBatch(); }
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -130,6 +130,7 @@ class Runtime {
   friend class Component;
   friend class Scene;
   friend class Transform;
+  friend void SwitchActive(Object& object, bool active);
 
   void RunStarts();
   void RunPhysicsSteps(float scaledDelta);
@@ -176,8 +177,19 @@ class Runtime {
   void ObjectMoved(Object& object);
   void OnAttached(Component& c);
   void OnHierarchyChanged(std::span<Object* const> changed);
-  // Sets a leaf's own flag and brings the leaf and its components in line.
-  void SwitchLeaf(Object& leaf, bool active);
+  void OpenBatch() {
+    ++batchDepth_;
+    ++watchers_;
+  }
+  // Sets an object's own flag and brings it, its subtree and their components in line.
+  static void SwitchObject(Object& object, bool active);
+  // The same for a leaf known to be plain (Object::plainLeaf_), switched on or off.
+  template <bool kOn>
+  static inline void SwitchLeaf(Object& leaf);
+  static inline void FinishSwitchOn(Object& leaf, Component& c);
+  [[gnu::noinline]] void SwitchOnGrowingStartQueue(Object& leaf, Component& c);
+  template <void (Component::*Hook)()>
+  [[gnu::noinline]] void CallSwitchHook(Component& c);
   void SyncLeaf(Object& leaf);
   void Sync(Component& c);
   // The parts of Sync, defined and used in Runtime.cpp only.
@@ -185,6 +197,8 @@ class Runtime {
   inline void SyncNow(Component& c);
   inline void SyncLive(Component& c, const Object& o);
   inline void QueueStart(Component& c);
+  inline void QueueStartInRoom(Component& c);
+  static inline bool NeedsTimedWorkStopped(const Component& c, const Object& o);
   void GrowStartQueue(Component& c);
   inline void Enable(Component& c);
   inline void Disable(Component& c);
@@ -217,11 +231,14 @@ class Runtime {
   std::vector<Component*> startQueue_;
   std::vector<Component*> startWork_;
   std::uint32_t startRound_ = 0;
+  std::uint64_t startRoundTag_ = 0;  // startRound_ in the high half, as a start entry holds it
   std::vector<Ref<Component>> batch_;
   std::vector<Ref<Object>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;
   std::uint64_t nextSerial_ = 1;
   int batchDepth_ = 0;
+  // Open batches and listening live sets: while nonzero, a leaf's switch takes the walk.
+  std::uint32_t watchers_ = 0;
   bool liveHoles_ = false;
   int garbageHolds_ = 0;
   std::deque<std::vector<Object*>> scratchLists_;  // one per depth of nested calls; a deque keeps them in place

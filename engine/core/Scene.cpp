@@ -33,6 +33,7 @@ Object* Scene::Find(std::string_view name, bool includeInactive) const {
 
 void Scene::Adopt(std::unique_ptr<Object> object) {
   object->scene_ = this;
+  object->plainLeaf_ = nullptr;
   object->sceneSlot_ = objects_.size();
   objects_.push_back(std::move(object));
 }

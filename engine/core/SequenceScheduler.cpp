@@ -101,6 +101,7 @@ SequenceHandle SequenceScheduler::Start(Component& owner, Sequence sequence) {
   p.scheduler = this;
   p.slot = index;
   owner.sequenceSlots_.push_back(index);
+  owner.flags_ |= Component::kMayHaveTimedWork;
   ++running_;
   const std::uint32_t generation = s.generation;
   ResumeSlot(index);
@@ -256,6 +257,7 @@ void SequenceScheduler::AddDelayedCall(Component& owner, std::string name, float
   const double now = time_.time();
   delayed_.push_back({&owner, std::move(name), now + std::max(0.f, delay), now, rate, std::move(call)});
   ++owner.delayedCalls_;
+  owner.flags_ |= Component::kMayHaveTimedWork;
 }
 
 void SequenceScheduler::CancelDelayedCalls(Component& owner, const std::string* name) {

@@ -66,14 +66,24 @@ void Pool::GrowPool(int Count) {
   }
 }
 
+// Out of line: copies are destroyed by their users only now and then.
+[[gnu::noinline]] PooledBehaviour* Pool::TakeAfterGone() {
+  if (PooledBehaviour* copy = TakeFront()) return copy;
+  return GrowAndTake();
+}
+
 // Out of line: a pool runs dry only while it is young or the game needs more copies than before.
 [[gnu::noinline]] PooledBehaviour* Pool::GrowAndTake() {
   if (const PooledBehaviour* original = template_.get()) GrowPool(original->InitialPoolSize());
   return TakeFront();
 }
 
-// Out of line: most copies come back under the pool object, where the last tidying left them.
-[[gnu::noinline]] void Pool::ListForTidying(PooledBehaviour& copy) { disabledObjects.emplace_back(&copy); }
+// Out of line: most copies come back under the pool object, where the last tidying left them, and
+// the list of available copies soon has room for all of them.
+[[gnu::noinline]] void Pool::AddAway(PooledBehaviour& copy) {
+  if (copy.object().parent() != &object()) disabledObjects.emplace_back(&copy);
+  objects.emplace_back(copy);
+}
 
 // Copies that were taken again since they were returned are on and belong to their new user; they
 // are left where they are. Local values are kept, so a copy's pose is what it was when it was used.

@@ -52,8 +52,11 @@ class Pool : public engine::Component {
   PooledBehaviour* Take();
   // The oldest available copy that still exists, taken off the list; nullptr when none is left.
   PooledBehaviour* TakeFront();
+  // Take, once the oldest available copy is known to have gone or none is left.
+  PooledBehaviour* TakeAfterGone();
   PooledBehaviour* GrowAndTake();
-  void ListForTidying(PooledBehaviour& copy);
+  // AddObjectToAvailable, for a copy away from the pool object or when the list must grow.
+  void AddAway(PooledBehaviour& copy);
 
  public:
   static void RegisterClass(engine::ClassRegistry& registry);
@@ -61,11 +64,12 @@ class Pool : public engine::Component {
 
 // Taking and returning are inline: a fight takes and returns copies by the hundred every frame.
 
-// A copy already under the pool object (one its user never moved) has nothing to tidy.
+// A copy already under the pool object (one its user never moved) has nothing to tidy. Anything
+// else is out of line, so that a return calls nothing.
 inline void Pool::AddObjectToAvailable(PooledBehaviour& copy) {
-  if (copy.object().parent() != &object()) [[unlikely]]
-    ListForTidying(copy);
-  objects.emplace_back(&copy);
+  if (copy.object().parent() != &object() || objects.full()) [[unlikely]]
+    return AddAway(copy);
+  objects.emplace_back(copy);
 }
 
 // Copies are held by weak references: a copy destroyed by its user (or by its own scene going
@@ -79,10 +83,22 @@ inline PooledBehaviour* Pool::TakeFront() {
   return nullptr;
 }
 
+// The oldest copy is taken here when it still exists; a live copy holds its own life token, so
+// letting go of the list's hold on it frees nothing. Copies lie apart in memory and go out in
+// turn, so the next ones are fetched while this one is used: the copy after next, and the object
+// of the next (which the previous take fetched); only a copy that still exists is read. (The
+// fetches stay in this function: GCC drops a call to a function that only fetches.)
 inline PooledBehaviour* Pool::Take() {
-  if (PooledBehaviour* copy = TakeFront()) [[likely]]
-    return copy;
-  return GrowAndTake();
+  if (!objects.empty()) [[likely]]
+    if (PooledBehaviour* copy = objects.front().TakeIfAlive()) [[likely]] {
+      objects.pop_front();
+      if (objects.size() >= 2) {
+        __builtin_prefetch(objects.at(1).address());
+        if (PooledBehaviour* next = objects.front().GetWhenSet()) __builtin_prefetch(&next->object());
+      }
+      return copy;
+    }
+  return TakeAfterGone();
 }
 
 }  // namespace game

@@ -22,23 +22,30 @@ void PooledBehaviour::PreLoad(int Count) { Pool::GetPool(*this, Count); }
 // and it must not come back on under the old ancestor as a second life of the same copy.
 // A copy switched off twice without being taken in between is queued twice; callers take a copy
 // before using it and switch it off once.
+// An unset hand-back does nothing, so it is called without asking first.
 void PooledBehaviour::OnDisable() {
+  if (object().activeSelf()) [[unlikely]]
+    return SwitchOffAndReturn();
+  OnDestroyEvent(*this);
+}
+
+[[gnu::noinline]] void PooledBehaviour::SwitchOffAndReturn() {
   object().SetActive(false);
-  if (OnDestroyEvent) OnDestroyEvent(*this);
+  OnDestroyEvent(*this);
 }
 
 PooledBehaviour* PooledBehaviour::TakeCopy() {
   Pool* pool = pool_.get();
   if (!pool || pool->template_.get() != this) [[unlikely]]
-    pool = &FindPool();
+    return TakeFromFoundPool();
   return pool->Get<PooledBehaviour>();
 }
 
 // Out of line: the pool is found again only after a scene change.
-[[gnu::noinline]] Pool& PooledBehaviour::FindPool() {
+[[gnu::noinline]] PooledBehaviour* PooledBehaviour::TakeFromFoundPool() {
   Pool& pool = Pool::GetPool(*this);
   pool_ = &pool;
-  return pool;
+  return pool.Get<PooledBehaviour>();
 }
 
 void PooledBehaviour::RegisterClass(engine::ClassRegistry& registry) {

@@ -62,7 +62,9 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
 
  private:
   PooledBehaviour* TakeCopy();
-  Pool& FindPool();
+  PooledBehaviour* TakeFromFoundPool();
+  // OnDisable for a copy whose own flag is still on (an ancestor was switched off).
+  void SwitchOffAndReturn();
   // This template's pool as last found (GetPool is the one that writes Pool::pools, and it only
   // replaces an entry whose pool has gone or copies another template).
   engine::Ref<Pool> pool_;
