@@ -43,7 +43,6 @@ Runtime::~Runtime() {
   active_.reset();
   persistent_.reset();
   for (LiveSetBase* set : liveSets_) set->RuntimeGone();
-  watchers_ -= static_cast<std::uint32_t>(liveSets_.size());
   gCurrent = previous_;
 }
 

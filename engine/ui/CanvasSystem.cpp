@@ -42,15 +42,6 @@ void Walk(Object& object, const UiElement& parent, bool root, const std::functio
   for (Object* child : children) Walk(*child, e, false, visit);
 }
 
-// The root canvas an enabled object lies under: the canvas of its topmost ancestor (or itself) that
-// carries one, when that canvas is enabled; nullptr otherwise. Only such objects are laid out.
-const Canvas* EnabledRootCanvasAbove(const Object& object) {
-  const Canvas* root = nullptr;
-  for (const Object* o = &object; o; o = o->parent())
-    if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
-  return root && root->isActiveAndEnabled() ? root : nullptr;
-}
-
 std::size_t Depth(const Object& object) {
   std::size_t depth = 0;
   for (const Object* o = object.parent(); o; o = o->parent()) ++depth;
@@ -98,8 +89,10 @@ void CanvasSystem::UpdateLayout() {
   const auto& enabled = HorizontalOrVerticalLayoutGroup::enabledGroups();
   if (enabled.empty()) return;
   layoutOrder_.clear();
+  // Only groups under an enabled root canvas are laid out.
   for (HorizontalOrVerticalLayoutGroup* g : enabled)
-    if (EnabledRootCanvasAbove(g->object())) layoutOrder_.push_back({Depth(g->object()), g});
+    if (const Canvas* root = ui_detail::RootCanvasAbove(g->object()); root && root->isActiveAndEnabled())
+      layoutOrder_.push_back({Depth(g->object()), g});
   std::stable_sort(layoutOrder_.begin(), layoutOrder_.end(),
                    [](const DepthAndGroup& a, const DepthAndGroup& b) { return a.depth < b.depth; });
   for (const DepthAndGroup& entry : layoutOrder_)

@@ -49,12 +49,6 @@ Mat3 RotationScale(const Transform& t) {
   return m;
 }
 
-const Canvas* RootCanvasComponent(const Object& object) {
-  const Canvas* root = nullptr;
-  for (const Object* o = &object; o; o = o->parent())
-    if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
-  return root;
-}
 }  // namespace
 
 RectSpace CanvasSpace(const Canvas& canvas) { return ScreenSpace(canvas.scaleFactor()); }
@@ -68,10 +62,17 @@ RectSpace ChildSpace(const RectSpace& parent, const RectTransform& child) {
   return {parent.toScreen * local, Rect{-size * child.pivot, size * (Vec2(1.f) - child.pivot)}};
 }
 
+Canvas* RootCanvasAbove(const Object& object) {
+  Canvas* root = nullptr;
+  for (const Object* o = &object; o; o = o->parent())
+    if (Canvas* c = o->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
 // Only the topmost canvas is a root: a canvas inside another is laid out like any element.
 const Canvas* RootCanvasOn(const Object& object) {
   const Canvas* canvas = object.GetComponent<Canvas>();
-  return canvas && (!object.parent() || !RootCanvasComponent(*object.parent())) ? canvas : nullptr;
+  return canvas && (!object.parent() || !RootCanvasAbove(*object.parent())) ? canvas : nullptr;
 }
 
 RectSpace SpaceOf(const Object& object) {
@@ -129,12 +130,7 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
   return s.rect.Contains(Apply(glm::inverse(s.toScreen), screen));
 }
 
-Canvas* RectTransform::rootCanvas() const {
-  Canvas* root = nullptr;
-  for (const Object* o = &object(); o; o = o->parent())
-    if (Canvas* c = o->GetComponent<Canvas>()) root = c;
-  return root;
-}
+Canvas* RectTransform::rootCanvas() const { return ui_detail::RootCanvasAbove(object()); }
 
 void RectTransform::Stretch() {
   anchorMin = Vec2(0.f);

@@ -75,6 +75,8 @@ RectSpace ChildSpace(const RectSpace& parent, const RectTransform& child);
 RectSpace CanvasSpace(const Canvas& canvas);
 // The canvas on this object when it is a root canvas (no canvas above it), else nullptr.
 const Canvas* RootCanvasOn(const Object& object);
+// The canvas of the topmost object, this one or above it, that carries one; nullptr when none does.
+Canvas* RootCanvasAbove(const Object& object);
 Vec2 Apply(const Mat3& m, Vec2 p);
 }  // namespace ui_detail
 
