@@ -19,8 +19,10 @@ class Scene;
 class Runtime;
 class Object;
 
-// Sets an object's own active flag (Runtime.cpp): a leaf's switch runs there without another hop.
-void SwitchActive(Object& object, bool active);
+// Set an object's own active flag on or off (Runtime.cpp): a leaf's switch runs there without
+// another hop. A caller names the state, so each switch is its own entry.
+void SwitchOn(Object& object);
+void SwitchOff(Object& object);
 
 class Object : public Trackable {
  public:
@@ -46,7 +48,8 @@ class Object : public Trackable {
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active) {
-    if (active != activeSelf_) SwitchActive(*this, active);
+    if (active == activeSelf_) return;
+    active ? SwitchOn(*this) : SwitchOff(*this);
   }
 
   Object* parent() const { return parent_; }
@@ -144,7 +147,8 @@ class Object : public Trackable {
   friend class Scene;
   friend class Runtime;
   friend class Component;
-  friend void SwitchActive(Object& object, bool active);
+  friend void SwitchOn(Object& object);
+  friend void SwitchOff(Object& object);
 
   template <class T>
   T* FindComponent() const {

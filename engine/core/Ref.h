@@ -114,9 +114,7 @@ class Ref {
   // True when this reference was set to something at some point, alive or not.
   bool WasSet() const { return static_cast<bool>(token_); }
 
-  // For a reference that was set: its target when alive, else nullptr.
-  T* GetWhenSet() const { return token_->alive ? ptr_ : nullptr; }
-  // Where the target is or was, alive or not: only for fetching its memory ahead of use.
+  // Where the target is or was, alive or not: for telling targets apart, never for reaching one.
   const void* address() const { return ptr_; }
 
   // For a reference that was set: its target when alive, which it then lets go of (it reads as
@@ -124,6 +122,7 @@ class Ref {
   T* TakeIfAlive() {
     if (!token_->alive) return nullptr;
     token_.ReleaseHeldByItsThing();
+    if (!ptr_) __builtin_unreachable();  // as in get()
     return ptr_;
   }
 

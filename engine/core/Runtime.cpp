@@ -234,7 +234,7 @@ inline void Runtime::SwitchLeaf(Object& leaf) {
     FinishSwitchOn(leaf, c);
   } else {
     c.flags_ &= ~Component::kActiveAndEnabled;
-    if (c.hooks_ & kHookOnDisable) return r.CallSwitchHook<&Component::OnDisable>(c);
+    if (c.hooks_ & kHookOnDisable) return CallSwitchHook<&Component::OnDisable>(c);
     if (NeedsTimedWorkStopped(c, leaf)) [[unlikely]]
       r.StopTimedWork(c);
   }
@@ -243,7 +243,7 @@ inline void Runtime::SwitchLeaf(Object& leaf) {
 // Nothing has changed since the object was found on, so no timed work needs stopping.
 inline void Runtime::FinishSwitchOn(Object& leaf, Component& c) {
   c.flags_ |= Component::kActiveAndEnabled;
-  if (c.hooks_ & kHookOnEnable) c.runtime_->CallSwitchHook<&Component::OnEnable>(c);
+  if (c.hooks_ & kHookOnEnable) CallSwitchHook<&Component::OnEnable>(c);
 }
 
 void Runtime::SwitchOnGrowingStartQueue(Object& leaf, Component& c) {
@@ -252,14 +252,18 @@ void Runtime::SwitchOnGrowingStartQueue(Object& leaf, Component& c) {
 }
 
 // Out of line, so that a switch without a callback keeps nothing aside. The callback may destroy
-// the leaf; the hold keeps its memory readable for the checks after it, and the leaf is read again
-// from the component rather than kept aside across the call.
+// the leaf; the hold keeps its memory readable for the checks after it. Only the component is kept
+// aside across the call: the leaf and the runtime are read from it again, which the hold allows.
 template <void (Component::*Hook)()>
 void Runtime::CallSwitchHook(Component& c) {
-  GarbageHold hold(*this);
+  struct HeldThrough {
+    explicit HeldThrough(Component& c) : c(c) { ++c.runtime_->garbageHolds_; }
+    ~HeldThrough() { --c.runtime_->garbageHolds_; }
+    Component& c;
+  } hold(c);
   (c.*Hook)();
   if (NeedsTimedWorkStopped(c, *c.object_)) [[unlikely]]
-    StopTimedWork(c);
+    c.runtime_->StopTimedWork(c);
 }
 
 // Everything but a known plain leaf: a parent switches its whole subtree in the object's own walk;
@@ -280,10 +284,16 @@ void Runtime::CallSwitchHook(Component& c) {
   object.scene_->runtime_->SyncLeaf(object);
 }
 
-void SwitchActive(Object& object, bool active) {
+void SwitchOn(Object& object) {
   if (!object.plainLeaf_) [[unlikely]]
-    return Runtime::SwitchObject(object, active);
-  return active ? Runtime::SwitchLeaf<true>(object) : Runtime::SwitchLeaf<false>(object);
+    return Runtime::SwitchObject(object, true);
+  Runtime::SwitchLeaf<true>(object);
+}
+
+void SwitchOff(Object& object) {
+  if (!object.plainLeaf_) [[unlikely]]
+    return Runtime::SwitchObject(object, false);
+  Runtime::SwitchLeaf<false>(object);
 }
 
 [[gnu::noinline]] void Runtime::SyncLeaf(Object& leaf) {
@@ -443,7 +453,6 @@ void Runtime::RunStarts() {
     startRoundTag_ = std::uint64_t{startRound_} << 32;
     // Only a Start can queue or empty entries, so the list is read again only after one.
     for (std::size_t i = 0, n = startWork_.size(); i < n; ++i) {
-      if (i + kReadAhead < n) __builtin_prefetch(startWork_[i + kReadAhead]);
       Component* c = startWork_[i];
       if (!c) continue;
       c->flags_ &= ~Component::kStartQueued;

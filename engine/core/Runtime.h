@@ -130,7 +130,8 @@ class Runtime {
   friend class Component;
   friend class Scene;
   friend class Transform;
-  friend void SwitchActive(Object& object, bool active);
+  friend void SwitchOn(Object& object);
+  friend void SwitchOff(Object& object);
 
   void RunStarts();
   void RunPhysicsSteps(float scaledDelta);
@@ -189,7 +190,7 @@ class Runtime {
   static inline void FinishSwitchOn(Object& leaf, Component& c);
   [[gnu::noinline]] void SwitchOnGrowingStartQueue(Object& leaf, Component& c);
   template <void (Component::*Hook)()>
-  [[gnu::noinline]] void CallSwitchHook(Component& c);
+  [[gnu::noinline]] static void CallSwitchHook(Component& c);
   void SyncLeaf(Object& leaf);
   void Sync(Component& c);
   // The parts of Sync, defined and used in Runtime.cpp only.

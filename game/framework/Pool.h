@@ -84,18 +84,11 @@ inline PooledBehaviour* Pool::TakeFront() {
 }
 
 // The oldest copy is taken here when it still exists; a live copy holds its own life token, so
-// letting go of the list's hold on it frees nothing. Copies lie apart in memory and go out in
-// turn, so the next ones are fetched while this one is used: the copy after next, and the object
-// of the next (which the previous take fetched); only a copy that still exists is read. (The
-// fetches stay in this function: GCC drops a call to a function that only fetches.)
+// letting go of the list's hold on it frees nothing.
 inline PooledBehaviour* Pool::Take() {
   if (!objects.empty()) [[likely]]
     if (PooledBehaviour* copy = objects.front().TakeIfAlive()) [[likely]] {
       objects.pop_front();
-      if (objects.size() >= 2) {
-        __builtin_prefetch(objects.at(1).address());
-        if (PooledBehaviour* next = objects.front().GetWhenSet()) __builtin_prefetch(&next->object());
-      }
       return copy;
     }
   return TakeAfterGone();

@@ -34,9 +34,12 @@ void PooledBehaviour::OnDisable() {
   OnDestroyEvent(*this);
 }
 
+// A pool's template never changes, so the pool found last is this template's own as long as it
+// exists (a copy of a template has a pool of its own to find); telling templates apart needs only
+// the template's address.
 PooledBehaviour* PooledBehaviour::TakeCopy() {
   Pool* pool = pool_.get();
-  if (!pool || pool->template_.get() != this) [[unlikely]]
+  if (!pool || pool->template_.address() != this) [[unlikely]]
     return TakeFromFoundPool();
   return pool->Get<PooledBehaviour>();
 }
