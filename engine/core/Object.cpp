@@ -13,8 +13,8 @@ Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move
 Object::~Object() {
   MarkDead();
   for (auto& c : components_) {
-    // Only an object moved into a scene that is not live goes without its teardown; its waiting
-    // components must not stay in the start queue.
+    // Objects with created components go through their teardown first (also in a scene dropped
+    // without going live), so this only guards the start queue: nothing freed may stay in it.
     if (c->Has(Component::kStartQueued)) scene_->runtime().ForgetStart(*c);
     c->Set(Component::kDestroyed, true);
   }
@@ -53,10 +53,14 @@ void Object::Reparent(Object* parent, bool keepWorld) {
   } else {
     scene_->RemoveRoot(*this);
   }
-  // An object moved under a parent of another scene belongs to that scene from now on.
+  // An object moved under a parent of another scene belongs to that scene from now on. When one
+  // of the two scenes is live and the other is not, the whole subtree starts or stops running, so
+  // every object of it is brought in line below, whether or not its active flag changes.
   Scene& target = parent ? parent->scene() : *scene_;
+  std::vector<Object*> subtree;
+  bool livenessChanged = false;
   if (&target != scene_) {
-    std::vector<Object*> subtree;
+    livenessChanged = target.live() != scene_->live();
     detail::VisitDepthFirst(*this, [&](Object& o) { subtree.push_back(&o); });
     for (Object* o : subtree) {
       auto owned = o->scene_->Release(*o);
@@ -81,7 +85,10 @@ void Object::Reparent(Object* parent, bool keepWorld) {
 
   Runtime::ScratchObjects changed(runtime());
   UpdateHierarchyFlags(*changed.list);
-  if (!changed.list->empty()) runtime().OnHierarchyChanged(*changed.list);
+  if (livenessChanged) [[unlikely]]
+    runtime().OnHierarchyChanged(subtree);
+  else if (!changed.list->empty())
+    runtime().OnHierarchyChanged(*changed.list);
 }
 
 std::size_t Object::SiblingIndex() const {
@@ -139,6 +146,10 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   plainLeaf_ = nullptr;
   ComponentsChanged();
+  if (dying_) [[unlikely]] {
+    c.flags_ |= Component::kDestroyQueued;
+    return c;
+  }
   runtime().OnAttached(c);
   return c;
 }

@@ -206,6 +206,9 @@ class Object : public Trackable {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // false until the object is placed in a live scene
   bool destroyQueued_ = false;
+  // Set when its destruction begins (Runtime::Teardown): a component attached from then on is
+  // never created and goes with the object.
+  bool dying_ = false;
   int layer_ = 0;
   Transform transform_{*this};
   std::vector<Object*> children_;

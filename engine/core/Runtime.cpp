@@ -35,7 +35,15 @@ Runtime::~Runtime() {
   std::vector<Object*> roots = active_->roots_;
   roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
   Teardown(roots);
+  // Scenes held elsewhere outlive the runtime. Objects that came into them from a live scene have
+  // created components, which get their calls now; then the scenes no longer know the runtime.
+  for (Scene* s : scenes_) {
+    if (s == active_.get() || s == persistent_.get()) continue;
+    if (s->HoldsCreatedComponents()) Teardown(s->roots_);
+  }
   graveyard_.clear();
+  for (Scene* s : scenes_)
+    if (s != active_.get() && s != persistent_.get()) s->runtime_ = nullptr;
   // What still waits for its Start lives in a scene that outlives the runtime: it waits no more.
   for (auto* list : {&startQueue_, &startWork_})
     for (Component* c : *list)
@@ -171,7 +179,10 @@ inline void Runtime::SyncLive(Component& c, const Object& o) {
 inline void Runtime::SyncNow(Component& c) {
   if (c.Has(Component::kDestroyed)) return;
   const Object& o = *c.object_;
-  if (!o.scene_->live_) return;
+  if (o.dying_) [[unlikely]]
+    return;
+  if (!o.scene_->live_) [[unlikely]]
+    return SyncNotLive(c);
   if (batchDepth_ > 0) [[unlikely]] {
     batch_.emplace_back(&c);
     return;
@@ -179,19 +190,36 @@ inline void Runtime::SyncNow(Component& c) {
   SyncLive(c, o);
 }
 
+// A scene that is not live (being built, or holding templates) runs nothing. A component there that
+// is enabled came with its object from a live scene: it is disabled and its timed work stops, as if
+// its object were switched off, until its scene goes live.
+[[gnu::noinline]] void Runtime::SyncNotLive(Component& c) {
+  if (!c.Has(Component::kActiveAndEnabled) && !(c.flags_ & Component::kMayHaveTimedWork)) return;
+  if (batchDepth_ > 0) {
+    batch_.emplace_back(&c);
+    return;
+  }
+  if (c.Has(Component::kActiveAndEnabled)) Disable(c);
+  if (!c.Has(Component::kDestroyed) && (c.flags_ & Component::kMayHaveTimedWork)) StopTimedWork(c);
+}
+
 // A destroyed component reads as destroyed_ for as long as its memory is held, so that flag is
 // the only check a component needs here. A batch opened by a callback closes before the callback
 // returns, so whether one is open is the same for the whole walk. Components join the end of an
 // object's list during a frame, so the walk reaches the ones the object had when it began.
 inline void Runtime::SyncComponentsOf(Object& o) {
-  if (!o.IsAlive()) return;
+  if (!o.IsAlive() || o.dying_) return;
   if (batchDepth_ > 0) [[unlikely]] {
     for (std::size_t i = 0; i < o.components_.size(); ++i) SyncNow(*o.components_[i]);
     return;
   }
   for (std::size_t i = 0, n = o.components_.size(); i < n && i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
-    if (!c.Has(Component::kDestroyed) && o.scene_->live_) SyncLive(c, o);
+    if (c.Has(Component::kDestroyed)) continue;
+    if (o.scene_->live_) [[likely]]
+      SyncLive(c, o);
+    else
+      SyncNotLive(c);
   }
 }
 
@@ -273,7 +301,7 @@ void Runtime::CallSwitchHook(Component& c) {
     object.activeSelf_ = active;
     return object.ChangeActiveInTree();
   }
-  if (object.components_.size() == 1 && object.scene_->live_ && object.IsAlive()) {
+  if (object.components_.size() == 1 && object.scene_->live_ && object.IsAlive() && !object.dying_) {
     object.plainLeaf_ = object.components_.front().get();
     return active ? SwitchLeaf<true>(object) : SwitchLeaf<false>(object);
   }
@@ -331,14 +359,21 @@ void Runtime::Teardown(std::vector<Object*> roots) {
   if (roots.empty()) return;
   std::vector<Object*> subtree;
   for (Object* r : roots) detail::VisitDepthFirst(*r, [&](Object& o) { subtree.push_back(&o); });
+  // The calls below may add components to these objects; such components are never created
+  // (Object::Attach) but still go with them, so the lists are read by place, to their end.
+  for (Object* o : subtree) {
+    o->dying_ = true;
+    o->plainLeaf_ = nullptr;
+  }
   for (Object* o : subtree)
-    for (auto& c : o->components_) {
-      c->Set(Component::kDestroyQueued, true);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      c.Set(Component::kDestroyQueued, true);
       o->ComponentsChanged();
-      DisableForDestruction(*c);
+      DisableForDestruction(c);
     }
   for (Object* o : subtree) {
-    for (auto& c : o->components_) FinishDestruction(*c);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) FinishDestruction(*o->components_[i]);
     o->Expire();
   }
   // Roots leave their scenes' lists in one pass per scene: every destroyed object still listed as

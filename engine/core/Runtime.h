@@ -196,6 +196,7 @@ class Runtime {
   // The parts of Sync, defined and used in Runtime.cpp only.
   inline void SyncComponentsOf(Object& object);
   inline void SyncNow(Component& c);
+  void SyncNotLive(Component& c);
   inline void SyncLive(Component& c, const Object& o);
   inline void QueueStart(Component& c);
   inline void QueueStartInRoom(Component& c);
@@ -219,6 +220,8 @@ class Runtime {
   SequenceScheduler sequences_{time_};
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
+  // Every scene of this runtime that exists, its own two and those it made for others to hold.
+  std::vector<Scene*> scenes_;
   std::vector<FrameService*> services_;
   std::vector<MoveListener*> moveListeners_;
   std::vector<LiveSetBase*> liveSets_;

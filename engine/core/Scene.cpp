@@ -7,9 +7,29 @@
 namespace engine {
 
 Scene::Scene(Runtime& runtime, std::string name, int buildIndex)
-    : runtime_(&runtime), name_(std::move(name)), buildIndex_(buildIndex) {}
+    : runtime_(&runtime), name_(std::move(name)), buildIndex_(buildIndex) {
+  runtime.scenes_.push_back(this);
+}
 
-Scene::~Scene() = default;
+bool Scene::HoldsCreatedComponents() const {
+  bool holds = false;
+  ForEachObject([&](const Object& o) {
+    for (const auto& c : o.components()) holds = holds || c->awoken();
+  });
+  return holds;
+}
+
+// A scene dropped without ever going live can still hold objects that came from a live scene, with
+// components that were created there and that the runtime still lists. Those objects are destroyed
+// as any other (disable, destroy call, references emptied) before their memory goes.
+// A scene that outlives its runtime has been through this already (Runtime::~Runtime).
+Scene::~Scene() {
+  if (!runtime_) return;
+  std::erase(runtime_->scenes_, this);
+  if (live_ || roots_.empty() || !HoldsCreatedComponents()) return;
+  runtime_->Teardown(roots_);
+  if (runtime_->garbageHolds_ == 0) runtime_->CollectGarbage();
+}
 
 Object& Scene::CreateObject(std::string name, Object* parent) {
   auto owned = std::make_unique<Object>(*this, std::move(name));

@@ -47,6 +47,9 @@ class Scene {
   void RemoveRoot(Object& object);
   // Drops every root that has been destroyed, in one pass over the roots.
   void RemoveDestroyedRoots();
+  // Whether any of its objects has a component that has been created (only objects that came
+  // from a live scene can, while the scene is not live).
+  bool HoldsCreatedComponents() const;
 
   Runtime* runtime_;
   std::string name_;

@@ -324,6 +324,62 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObjectRunning) {
   EXPECT_EQ(o.components().size(), 1u);
 }
 
+// A component added to an object whose destruction is under way (here from the destroy call of
+// its other component) is never created: it goes with the object instead of being left behind in
+// the frame lists once the object's memory is given back.
+TEST_F(LifecycleTest, AComponentAddedToAnObjectBeingDestroyedIsNeverCreated) {
+  Object& o = Create("o");
+  Recorder& r = Add(o, "r");
+  runtime.Tick(kStepFrame);
+  Take(log);
+  r.onDestroy = [&](Recorder& self) { Add(self.object(), "late"); };
+
+  runtime.Destroy(o);
+  runtime.Tick(kStepFrame);
+  EXPECT_THAT(Calls(log, "Awake"), IsEmpty());
+  runtime.Tick(kStepFrame);
+  runtime.Tick(kStepFrame);
+  EXPECT_THAT(Calls(Take(log), "Update"), ElementsAre("r"));
+}
+
+// A scene that is not live (being built, or holding templates) runs nothing. A live object moved
+// into one stops as if switched off, comes back when that scene goes live, and leaves the frame
+// lists when the scene is dropped without ever going live.
+TEST_F(LifecycleTest, AnObjectMovedIntoASceneThatIsNotLiveStopsUntilTheSceneGoesLive) {
+  Object& o = Create("o");
+  Add(o, "r");
+  runtime.Tick(kStepFrame);
+  Take(log);
+
+  std::unique_ptr<Scene> next = runtime.NewScene("Orchard", 2);
+  o.SetParent(&next->CreateObject("holder"), false);
+  EXPECT_THAT(Take(log), ElementsAre("r.OnDisable"));
+  runtime.Tick(kStepFrame);
+  EXPECT_THAT(log, IsEmpty());
+
+  runtime.ActivateScene(std::move(next));
+  EXPECT_THAT(Take(log), ElementsAre("r.OnEnable"));
+  runtime.Tick(kStepFrame);
+  EXPECT_THAT(Calls(Take(log), "Update"), ElementsAre("r"));
+}
+
+TEST_F(LifecycleTest, AnObjectMovedIntoASceneDroppedWithoutGoingLiveIsDestroyedWithIt) {
+  Object& o = Create("o");
+  Add(o, "r");
+  Add(Create("stays"), "stays");
+  runtime.Tick(kStepFrame);
+  Take(log);
+  const Ref<Object> oRef = o;
+
+  std::unique_ptr<Scene> next = runtime.NewScene("Orchard", 2);
+  o.SetParent(&next->CreateObject("holder"), false);
+  next.reset();
+  EXPECT_THAT(Take(log), ElementsAre("r.OnDisable", "r.OnDestroy"));
+  EXPECT_FALSE(oRef);
+  runtime.Tick(kStepFrame);
+  EXPECT_THAT(Calls(Take(log), "Update"), ElementsAre("stays"));
+}
+
 // The pooling pattern: a pooled copy switches its own flag off in OnDisable, also when it is
 // switched off through an ancestor, and is moved under its pool later.
 class PooledCopyTest : public LifecycleTest {
