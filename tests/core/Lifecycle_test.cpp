@@ -363,6 +363,18 @@ TEST_F(LifecycleTest, AnObjectMovedIntoASceneThatIsNotLiveStopsUntilTheSceneGoes
   EXPECT_THAT(Calls(Take(log), "Update"), ElementsAre("r"));
 }
 
+TEST_F(LifecycleTest, AnObjectBuiltInASceneNotYetLiveStartsWhenMovedUnderALiveObject) {
+  std::unique_ptr<Scene> next = runtime.NewScene("Orchard", 2);
+  Object& built = next->CreateObject("built");
+  Add(built, "r");
+  EXPECT_THAT(log, IsEmpty());
+
+  built.SetParent(&Create("holder"), false);
+  EXPECT_THAT(Take(log), ElementsAre("r.Awake", "r.OnEnable"));
+  runtime.Tick(kStepFrame);
+  EXPECT_THAT(Calls(Take(log), "Start"), ElementsAre("r"));
+}
+
 TEST_F(LifecycleTest, AnObjectMovedIntoASceneDroppedWithoutGoingLiveIsDestroyedWithIt) {
   Object& o = Create("o");
   Add(o, "r");
