@@ -27,8 +27,6 @@ class RingQueue {
   std::size_t size() const { return size_; }
   T& front() { return slots_[head_]; }
   const T& front() const { return slots_[head_]; }
-  // The i-th from the front. [Limits: i < size()]
-  T& at(std::size_t i) { return slots_[(head_ + i) & mask_]; }
 
   template <class... Args>
   T& emplace_back(Args&&... args) {

@@ -40,11 +40,11 @@ Runtime::~Runtime() {
   for (Scene* s : scenes_) {
     if (s == active_.get() || s == persistent_.get()) continue;
     if (s->HoldsCreatedComponents()) Teardown(s->roots_);
+    s->runtime_ = nullptr;
   }
   graveyard_.clear();
-  for (Scene* s : scenes_)
-    if (s != active_.get() && s != persistent_.get()) s->runtime_ = nullptr;
-  // What still waits for its Start lives in a scene that outlives the runtime: it waits no more.
+  // Every created component has been through its teardown, which takes it off the start queue;
+  // whatever might still be listed waits no more.
   for (auto* list : {&startQueue_, &startWork_})
     for (Component* c : *list)
       if (c) c->Set(Component::kStartQueued, false);
