@@ -44,11 +44,18 @@ inline constexpr std::uint8_t kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUp
 inline constexpr std::uint8_t kHookOnEnable = 8, kHookOnDisable = 16;
 inline constexpr std::uint8_t kAllHooks =
     kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookOnEnable | kHookOnDisable;
+// A plain disable call destroys nothing and starts no sequence or delayed call (a pooled copy's
+// hand-back). A class declares its own OnDisable plain by naming itself as PlainDisable; a leaf's own
+// switch then stops the component's timed work first and makes that call as its very last step,
+// with nothing held around it. A subclass that overrides OnDisable is plain only if it says so too.
+inline constexpr std::uint8_t kHookPlainDisable = 32;
 
 class Component;
 
 // The frame calls T overrides. &T::Update names the class that last declared Update, so a class
 // that does not override it still has Component's; an inaccessible override counts as present.
+// OnDisable is plain while the class that last declared it is T's PlainDisable (an inaccessible
+// override is not plain).
 template <class T>
 constexpr std::uint8_t HooksOf();
 
@@ -184,6 +191,12 @@ constexpr std::uint8_t HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>) hooks |= kHookOnDisable;
   } else {
     hooks |= kHookOnDisable;
+  }
+  if constexpr (requires {
+                  typename T::PlainDisable;
+                  &T::OnDisable;
+                }) {
+    if constexpr (std::is_same_v<decltype(&T::OnDisable), void (T::PlainDisable::*)()>) hooks |= kHookPlainDisable;
   }
   return hooks;
 }

@@ -237,7 +237,9 @@ void Runtime::OnHierarchyChanged(std::span<Object* const> changed) {
 // it (its flag, its start entry, its callback and, once off, the end of its timed work), so that is
 // all this does; anything else takes the walk. Such an object remembers its component (plainLeaf_)
 // beside its flags, so the switch reads neither its lists nor its scene, and the component's
-// runtime is the object's, one read nearer.
+// runtime is the object's, one read nearer. A plain disable call (a pooled copy's hand-back) comes
+// after the end of the timed work, as the switch's last step: nothing is read after it, so nothing
+// needs holding around it.
 template <bool kOn>
 inline void Runtime::SwitchLeaf(Object& leaf) {
   leaf.activeSelf_ = kOn;
@@ -262,10 +264,21 @@ inline void Runtime::SwitchLeaf(Object& leaf) {
     FinishSwitchOn(leaf, c);
   } else {
     c.flags_ &= ~Component::kActiveAndEnabled;
+    if (c.hooks_ & kHookPlainDisable) {
+      if (NeedsTimedWorkStopped(c, leaf)) [[unlikely]]
+        return StopTimedWorkThenDisable(c);
+      return c.OnDisable();
+    }
     if (c.hooks_ & kHookOnDisable) return CallSwitchHook<&Component::OnDisable>(c);
     if (NeedsTimedWorkStopped(c, leaf)) [[unlikely]]
       r.StopTimedWork(c);
   }
+}
+
+// Out of line, so that a plain switch-off keeps nothing aside either.
+void Runtime::StopTimedWorkThenDisable(Component& c) {
+  c.runtime_->StopTimedWork(c);
+  c.OnDisable();
 }
 
 // Nothing has changed since the object was found on, so no timed work needs stopping.

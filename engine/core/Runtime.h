@@ -191,6 +191,7 @@ class Runtime {
   [[gnu::noinline]] void SwitchOnGrowingStartQueue(Object& leaf, Component& c);
   template <void (Component::*Hook)()>
   [[gnu::noinline]] static void CallSwitchHook(Component& c);
+  [[gnu::noinline]] static void StopTimedWorkThenDisable(Component& c);
   void SyncLeaf(Object& leaf);
   void Sync(Component& c);
   // The parts of Sync, defined and used in Runtime.cpp only.

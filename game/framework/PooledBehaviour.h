@@ -57,8 +57,12 @@ class PooledBehaviour : public engine::Component, public IPooledObject {
   T* Get(engine::Object* parent, engine::Vec3 relativePosition, engine::Quat relativeRotation, bool enable = true);
 
  protected:
-  // Switching off: the copy switches itself off, then goes back to its pool.
+  // Switching off: the copy switches itself off, then goes back to its pool. Plain: going back
+  // destroys nothing and starts nothing, so a copy's own switch makes it without a hold.
   void OnDisable() override;
+  using PlainDisable = PooledBehaviour;
+  template <class T>
+  friend constexpr std::uint8_t engine::HooksOf();
 
  private:
   PooledBehaviour* TakeCopy();

@@ -80,5 +80,59 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A plain disable call is declared by the class that defines it; a subclass that overrides it
+// (whether others can reach the override or not) is back to the ordinary call.
+namespace plain {
+class Hand : public Component {
+ public:
+  int handedBack = 0;
+  bool timedWorkAtHandBack = true;
+
+ protected:
+  void OnDisable() override {
+    ++handedBack;
+    timedWorkAtHandBack = IsInvoking();
+  }
+  using PlainDisable = Hand;
+  template <class T>
+  friend constexpr std::uint8_t engine::HooksOf();
+};
+class KeepsIt : public Hand {};
+class OverridesOpenly : public Hand {
+ public:
+  void OnDisable() override {}
+};
+class OverridesQuietly : public Hand {
+ protected:
+  void OnDisable() override {}
+};
+static_assert(HooksOf<Hand>() & kHookPlainDisable);
+static_assert(HooksOf<KeepsIt>() & kHookPlainDisable);
+static_assert(!(HooksOf<OverridesOpenly>() & kHookPlainDisable) && (HooksOf<OverridesOpenly>() & kHookOnDisable));
+static_assert(!(HooksOf<OverridesQuietly>() & kHookPlainDisable) && (HooksOf<OverridesQuietly>() & kHookOnDisable));
+static_assert(!(HooksOf<Recorder>() & kHookPlainDisable));
+}  // namespace plain
+
+// The leaf's own switch makes a plain call last: its timed work has already stopped when the call
+// comes, and stays stopped. The call comes once per switch off, the first (which finds the leaf)
+// included, and not for a switch that changes nothing.
+TEST(LeafSwitchPlainDisable, StopsTheTimedWorkThenMakesTheCallOncePerSwitch) {
+  Runtime runtime;
+  Object& leaf = runtime.CreateObject("arrow");
+  auto& hand = leaf.AddComponent<plain::Hand>();
+  int fired = 0;
+  for (int round = 0; round < 3; ++round) {
+    leaf.SetActive(true);
+    hand.Invoke("land", 0.1f, [&] { ++fired; });
+    leaf.SetActive(false);
+    leaf.SetActive(false);
+    EXPECT_EQ(hand.handedBack, round + 1);
+    EXPECT_FALSE(hand.timedWorkAtHandBack);
+    EXPECT_FALSE(hand.IsInvoking());
+  }
+  for (int frame = 0; frame < 12; ++frame) runtime.Tick(1.f / 60.f);
+  EXPECT_EQ(fired, 0);
+}
+
 }  // namespace
 }  // namespace engine
