@@ -8,7 +8,9 @@
 //  * Enable and disable follow "object active in hierarchy and component enabled". Disable runs
 //    before the object or component stops being live, enable after creation.
 //  * Start runs once, before the component's first frame update (or physics update), the first
-//    time it is enabled; a component enabled during a frame starts at the next start point.
+//    time it is enabled; a component enabled during a frame starts at the next start point. A
+//    class with neither Start nor a frame call has nothing to wait for and counts as started from
+//    its first enable.
 //  * Every frame: Update, then LateUpdate; every physics step (0.02 s): FixedUpdate. These reach
 //    only started, enabled components of active objects, in execution order, then creation order.
 //  * Trigger and collision contacts reach every component of the object that owns the collider,
@@ -38,12 +40,15 @@ struct Collision;
 class Sequence;
 class SequenceHandle;
 
-// Which frame calls, and enable and disable calls, a class overrides; a class is only visited for
-// the calls it has.
+// Which frame calls, and enable, disable and start calls, a class overrides; a class is only
+// visited for the calls it has.
 inline constexpr std::uint8_t kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4;
-inline constexpr std::uint8_t kHookOnEnable = 8, kHookOnDisable = 16;
+inline constexpr std::uint8_t kHookOnEnable = 8, kHookOnDisable = 16, kHookStart = 64;
 inline constexpr std::uint8_t kAllHooks =
-    kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookOnEnable | kHookOnDisable;
+    kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookOnEnable | kHookOnDisable | kHookStart;
+// A class with none of these has nothing that waits for its start: it counts as started from its
+// first enable, without a start entry.
+inline constexpr std::uint8_t kHooksAfterStart = kHookStart | kHookUpdate | kHookLateUpdate | kHookFixedUpdate;
 // A plain disable call destroys nothing and starts no sequence or delayed call (a pooled copy's
 // hand-back). A class declares its own OnDisable plain by naming itself as PlainDisable; a leaf's own
 // switch then stops the component's timed work first and makes that call as its very last step,
@@ -191,6 +196,11 @@ constexpr std::uint8_t HooksOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>) hooks |= kHookOnDisable;
   } else {
     hooks |= kHookOnDisable;
+  }
+  if constexpr (requires { &T::Start; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) hooks |= kHookStart;
+  } else {
+    hooks |= kHookStart;
   }
   if constexpr (requires {
                   typename T::PlainDisable;

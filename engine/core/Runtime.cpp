@@ -111,8 +111,13 @@ void Runtime::OnAttached(Component& c) { Sync(c); }
 }
 
 // The queue's storage is reused from round to round, so it grows (out of line) only while the game
-// enables more components in one round than it ever has.
+// enables more components in one round than it ever has. A component with nothing that waits for
+// its start is started at once.
 inline void Runtime::QueueStart(Component& c) {
+  if (!(c.hooks_ & kHooksAfterStart)) {
+    c.flags_ |= Component::kStarted;
+    return;
+  }
   if (startQueue_.size() == startQueue_.capacity()) [[unlikely]]
     return GrowStartQueue(c);
   QueueStartInRoom(c);
@@ -257,9 +262,12 @@ inline void Runtime::SwitchLeaf(Object& leaf) {
   if constexpr (kOn) {
     // The queue grows out of line, so that a switch calls nothing but its component's callback.
     if (!(c.flags_ & (Component::kStarted | Component::kStartQueued))) {
-      if (r.startQueue_.size() == r.startQueue_.capacity()) [[unlikely]]
+      if (!(c.hooks_ & kHooksAfterStart))
+        c.flags_ |= Component::kStarted;
+      else if (r.startQueue_.size() == r.startQueue_.capacity()) [[unlikely]]
         return r.SwitchOnGrowingStartQueue(leaf, c);
-      r.QueueStartInRoom(c);
+      else
+        r.QueueStartInRoom(c);
     }
     FinishSwitchOn(leaf, c);
   } else {

@@ -113,5 +113,57 @@ TEST(StartQueue, AWaitingComponentInASceneThatOutlivesTheRuntimeGoesQuietly) {
   EXPECT_THAT(log, IsEmpty());
 }
 
+// Nothing waits for the start of a class with neither Start nor a frame call: it is started from
+// its first enable, whether it comes with its object switched on or on an object already live. A
+// class with either waits for the next start point. static_asserts read the calls a class declares.
+class Plain : public Component {};
+class EnableOnly : public Component {
+ protected:
+  void OnEnable() override {}
+};
+class UpdateOnly : public Component {
+ protected:
+  void Update() override {}
+};
+static_assert(!(HooksOf<Plain>() & kHooksAfterStart) && !(HooksOf<EnableOnly>() & kHooksAfterStart));
+static_assert(HooksOf<StartOnly>() & kHookStart);
+static_assert((HooksOf<UpdateOnly>() & kHooksAfterStart) == kHookUpdate);
+
+// The same class added to an object already live, and to one switched on after.
+struct AddedBothWays {
+  const char* name;
+  bool startedAtOnce;
+  Component* added;
+  Component* switched;
+};
+
+template <class C, class... Args>
+AddedBothWays AddBothWays(Runtime& runtime, const char* name, bool startedAtOnce, Args&... args) {
+  Object& off = runtime.CreateObject(std::string(name) + "-off");
+  off.SetActive(false);
+  Component& switched = off.AddComponent<C>(args...);
+  off.SetActive(true);
+  Component& added = runtime.CreateObject(std::string(name) + "-live").AddComponent<C>(args...);
+  return {name, startedAtOnce, &added, &switched};
+}
+
+TEST(StartQueue, AClassWithNothingThatWaitsForItsStartIsStartedFromItsFirstEnable) {
+  CallLog log;
+  Runtime runtime;
+  const AddedBothWays made[] = {
+      AddBothWays<Plain>(runtime, "Plain", true),
+      AddBothWays<EnableOnly>(runtime, "EnableOnly", true),
+      AddBothWays<StartOnly>(runtime, "StartOnly", false, log),
+      AddBothWays<UpdateOnly>(runtime, "UpdateOnly", false),
+  };
+  for (const AddedBothWays& m : made) {
+    EXPECT_EQ(m.added->started(), m.startedAtOnce) << m.name << " added";
+    EXPECT_EQ(m.switched->started(), m.startedAtOnce) << m.name << " switched on";
+  }
+  runtime.Tick(Time::kFixedDeltaTime);
+  for (const AddedBothWays& m : made) EXPECT_TRUE(m.added->started() && m.switched->started()) << m.name;
+  EXPECT_THAT(log, ElementsAre("StartOnly.Start", "StartOnly.Start"));
+}
+
 }  // namespace
 }  // namespace engine
