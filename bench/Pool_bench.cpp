@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/ClassRegistry.h"
@@ -15,37 +16,51 @@
 // A pickup's life as the game sees it: taken from its pool, then switched off, in steady state.
 // A frame runs every kPerFrame spawns, so the pool's tidying is paid for as well. Beside it: the
 // same turnover as a plain queue of pointers (the floor), and as a copy made and destroyed every
-// time (what the pool saves the game from), and as the least the lifecycle asks for.
+// time (what the pool saves the game from), and as the least the lifecycle asks for. A pickup has
+// no frame call; a copy that has one (a bullet) also waits for its start each time it is taken,
+// which the second figure shows.
 
 namespace {
 
 constexpr int kPerFrame = 256;
 constexpr float kFrameTime = 1.f / 60.f;
 
+// A pooled copy with a frame call of its own.
+struct Flyer : game::PooledBehaviour {
+  void Update() override {}
+};
+
+template <class Copy = game::PooledBehaviour>
 struct World {
   World() {
     game::RegisterFrameworkClasses(engine::ClassRegistry::Global());
+    if constexpr (!std::is_same_v<Copy, game::PooledBehaviour>)
+      engine::ClassRegistry::Global().Register<Flyer>("BenchFlyer").template Base<game::PooledBehaviour>();
     engine::Object& o = templates->CreateObject("Pickup");
-    pickup = &o.AddComponent<game::PooledBehaviour>();
+    pickup = &o.AddComponent<Copy>();
   }
   engine::Runtime runtime;
   std::unique_ptr<engine::Scene> templates = runtime.NewScene("Templates", -1);
   game::PooledBehaviour* pickup = nullptr;
 };
 
-void PoolTakeAndReturn(benchmark::State& state) {
-  World world;
+template <class Copy>
+void TakeAndReturn(benchmark::State& state) {
+  World<Copy> world;
   world.pickup->PreLoad(kPerFrame);
   int spawned = 0;
   for (auto _ : state) {
-    auto* copy = world.pickup->Get<game::PooledBehaviour>();
+    auto* copy = world.pickup->template Get<game::PooledBehaviour>();
     benchmark::DoNotOptimize(copy);
     copy->object().SetActive(false);
     if (++spawned % kPerFrame == 0) world.runtime.Tick(kFrameTime);
   }
   state.SetItemsProcessed(state.iterations());
 }
+void PoolTakeAndReturn(benchmark::State& state) { TakeAndReturn<game::PooledBehaviour>(state); }
 BENCHMARK(PoolTakeAndReturn);
+void PoolTakeAndReturnOfACopyWithAFrameCall(benchmark::State& state) { TakeAndReturn<Flyer>(state); }
+BENCHMARK(PoolTakeAndReturnOfACopyWithAFrameCall);
 
 void PoolBaselineDequeOfPointers(benchmark::State& state) {
   struct Plain {
@@ -172,7 +187,7 @@ void PoolBaselineLeastLifecycle(benchmark::State& state) {
 BENCHMARK(PoolBaselineLeastLifecycle);
 
 void PoolBaselineCopyAndDestroy(benchmark::State& state) {
-  World world;
+  World<> world;
   int spawned = 0;
   for (auto _ : state) {
     engine::Object& copy = engine::Instantiate(world.pickup->object());
