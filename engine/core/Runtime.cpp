@@ -465,7 +465,7 @@ void Runtime::DestroyQueued() {
       liveHoles_ = true;
     }
   }
-  CollectGarbage();
+  if (garbageHolds_ == 0) CollectGarbage();
 }
 
 void Runtime::CollectGarbage() {
@@ -532,14 +532,17 @@ void Runtime::ForgetStart(Component& c) {
 }
 
 // Only the classes that override a frame call are in its list, so a frame walks just the
-// components that have work in it.
+// components that have work in it. A list changes only when new components are merged in, before
+// a walk, and when garbage is collected, which waits for the hold: the walk reads its entries
+// where they were when it began.
 template <void (Component::*Hook)()>
 void Runtime::RunHook(std::vector<Component*>& list) {
   MergeNewComponents();
   GarbageHold hold(*this);
+  Component* const* const entries = list.data();
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    if (i + kReadAhead < n) __builtin_prefetch(list[i + kReadAhead]);
-    Component* c = list[i];
+    if (i + kReadAhead < n) __builtin_prefetch(entries[i + kReadAhead]);
+    Component* c = entries[i];
     constexpr Component::Flags kRuns = Component::kActiveAndEnabled | Component::kStarted;
     if ((c->flags_ & kRuns) == kRuns) (c->*Hook)();
   }
