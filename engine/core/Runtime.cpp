@@ -397,6 +397,15 @@ void Runtime::Teardown(std::vector<Object*> roots) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) FinishDestruction(*o->components_[i]);
     o->Expire();
   }
+  // A child made under one of these objects by the calls above goes with its parent, through the
+  // same calls; its teardown leaves its parent's list, so the look ends once the calls make none.
+  for (std::vector<Object*> late;; late.clear()) {
+    for (Object* o : subtree)
+      for (Object* child : o->children_)
+        if (!child->dying_) late.push_back(child);
+    if (late.empty()) break;
+    Teardown(late);
+  }
   // Roots leave their scenes' lists in one pass per scene: every destroyed object still listed as
   // a root is one of these.
   std::vector<Scene*> rootScenes;

@@ -342,6 +342,27 @@ TEST_F(LifecycleTest, AComponentAddedToAnObjectBeingDestroyedIsNeverCreated) {
   EXPECT_THAT(Calls(Take(log), "Update"), ElementsAre("r"));
 }
 
+// A child made under an object while that object is being destroyed (here by its own destroy call)
+// goes with it, at once and through the same calls, and with its own child too.
+TEST_F(LifecycleTest, AChildMadeUnderAnObjectBeingDestroyedGoesWithIt) {
+  Object& o = Create("o");
+  Recorder& r = Add(o, "r");
+  runtime.Tick(kStepFrame);
+  r.onDestroy = [&](Recorder& self) {
+    Object& spark = Create("spark", &self.object());
+    Add(spark, "spark").onDestroy = [&](Recorder& s) { Add(Create("ember", &s.object()), "ember"); };
+  };
+  Take(log);
+
+  runtime.Destroy(o);
+  runtime.Tick(kStepFrame);
+  EXPECT_THAT(Calls(log, "OnDisable"), ElementsAre("r", "spark", "ember"));
+  EXPECT_THAT(Calls(Take(log), "OnDestroy"), ElementsAre("r", "spark", "ember"));
+  EXPECT_EQ(runtime.activeScene().objectCount(), 0u);
+  runtime.Tick(kStepFrame);
+  EXPECT_THAT(log, IsEmpty());
+}
+
 // A scene that is not live (being built, or holding templates) runs nothing. A live object moved
 // into one stops as if switched off, comes back when that scene goes live, and leaves the frame
 // lists when the scene is dropped without ever going live.
