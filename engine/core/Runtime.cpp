@@ -399,12 +399,13 @@ void Runtime::Teardown(std::vector<Object*> roots) {
   }
   // A child made under one of these objects by the calls above goes with its parent, through the
   // same calls; its teardown leaves its parent's list, so the look ends once the calls make none.
-  for (std::vector<Object*> late;; late.clear()) {
+  for (;;) {
+    std::vector<Object*> late;
     for (Object* o : subtree)
       for (Object* child : o->children_)
         if (!child->dying_) late.push_back(child);
     if (late.empty()) break;
-    Teardown(late);
+    Teardown(std::move(late));
   }
   // Roots leave their scenes' lists in one pass per scene: every destroyed object still listed as
   // a root is one of these.
