@@ -34,8 +34,8 @@ template <class Copy = game::PooledBehaviour>
 struct World {
   World() {
     game::RegisterFrameworkClasses(engine::ClassRegistry::Global());
-    if constexpr (!std::is_same_v<Copy, game::PooledBehaviour>)
-      engine::ClassRegistry::Global().Register<Flyer>("BenchFlyer").template Base<game::PooledBehaviour>();
+    if constexpr (std::is_same_v<Copy, Flyer>)
+      engine::ClassRegistry::Global().Register<Flyer>("BenchFlyer").Base<game::PooledBehaviour>();
     engine::Object& o = templates->CreateObject("Pickup");
     pickup = &o.AddComponent<Copy>();
   }

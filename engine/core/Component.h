@@ -10,7 +10,7 @@
 //  * Start runs once, before the component's first frame update (or physics update), the first
 //    time it is enabled; a component enabled during a frame starts at the next start point. A
 //    class with neither Start nor a frame call has nothing to wait for and counts as started from
-//    its first enable.
+//    its creation.
 //  * Every frame: Update, then LateUpdate; every physics step (0.02 s): FixedUpdate. These reach
 //    only started, enabled components of active objects, in execution order, then creation order.
 //  * Trigger and collision contacts reach every component of the object that owns the collider,
@@ -47,7 +47,7 @@ inline constexpr std::uint8_t kHookOnEnable = 8, kHookOnDisable = 16, kHookStart
 inline constexpr std::uint8_t kAllHooks =
     kHookUpdate | kHookLateUpdate | kHookFixedUpdate | kHookOnEnable | kHookOnDisable | kHookStart;
 // A class with none of these has nothing that waits for its start: it counts as started from its
-// first enable, without a start entry.
+// creation and never takes a start entry.
 inline constexpr std::uint8_t kHooksAfterStart = kHookStart | kHookUpdate | kHookLateUpdate | kHookFixedUpdate;
 // A plain disable call destroys nothing and starts no sequence or delayed call (a pooled copy's
 // hand-back). A class declares its own OnDisable plain by naming itself as PlainDisable; a leaf's own

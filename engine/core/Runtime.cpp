@@ -84,7 +84,7 @@ void Runtime::ActivateScene(std::unique_ptr<Scene> scene) {
   OpenBatch();
   for (Component* c : all) batch_.emplace_back(c);
   EndBatch();
-  if (garbageHolds_ == 0) CollectGarbage();
+  CollectGarbage();
 }
 
 void Runtime::EndBatch() {
@@ -101,8 +101,11 @@ void Runtime::EndBatch() {
 
 void Runtime::OnAttached(Component& c) { Sync(c); }
 
+// A component with nothing that waits for its start counts as started from its creation, so that
+// neither enable path queues a start for it.
 [[gnu::noinline]] void Runtime::Awaken(Component& c) {
   c.Set(Component::kAwoken, true);
+  if (!(c.hooks_ & kHooksAfterStart)) c.flags_ |= Component::kStarted;
   c.order_ = c.ExecutionOrder();
   c.serial_ = nextSerial_++;
   newLive_.push_back(&c);
@@ -111,13 +114,8 @@ void Runtime::OnAttached(Component& c) { Sync(c); }
 }
 
 // The queue's storage is reused from round to round, so it grows (out of line) only while the game
-// enables more components in one round than it ever has. A component with nothing that waits for
-// its start is started at once.
+// enables more components in one round than it ever has.
 inline void Runtime::QueueStart(Component& c) {
-  if (!(c.hooks_ & kHooksAfterStart)) {
-    c.flags_ |= Component::kStarted;
-    return;
-  }
   if (startQueue_.size() == startQueue_.capacity()) [[unlikely]]
     return GrowStartQueue(c);
   QueueStartInRoom(c);
@@ -262,12 +260,9 @@ inline void Runtime::SwitchLeaf(Object& leaf) {
   if constexpr (kOn) {
     // The queue grows out of line, so that a switch calls nothing but its component's callback.
     if (!(c.flags_ & (Component::kStarted | Component::kStartQueued))) {
-      if (!(c.hooks_ & kHooksAfterStart))
-        c.flags_ |= Component::kStarted;
-      else if (r.startQueue_.size() == r.startQueue_.capacity()) [[unlikely]]
+      if (r.startQueue_.size() == r.startQueue_.capacity()) [[unlikely]]
         return r.SwitchOnGrowingStartQueue(leaf, c);
-      else
-        r.QueueStartInRoom(c);
+      r.QueueStartInRoom(c);
     }
     FinishSwitchOn(leaf, c);
   } else {
@@ -367,7 +362,7 @@ void Runtime::Destroy(Component& component) {
 
 void Runtime::DestroyImmediate(Object& object) {
   Teardown(object);
-  if (garbageHolds_ == 0) CollectGarbage();
+  CollectGarbage();
 }
 
 void Runtime::Teardown(Object& object) { Teardown(std::vector<Object*>{&object}); }
@@ -475,10 +470,12 @@ void Runtime::DestroyQueued() {
       liveHoles_ = true;
     }
   }
-  if (garbageHolds_ == 0) CollectGarbage();
+  CollectGarbage();
 }
 
+// Waits while anything holds the garbage: a walk over raw pointers may still read it.
 void Runtime::CollectGarbage() {
+  if (garbageHolds_ != 0) return;
   if (liveHoles_) {
     auto gone = [](Component* c) { return c->Has(Component::kDestroyed); };
     for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) std::erase_if(*list, gone);

@@ -210,7 +210,7 @@ class Runtime {
   void EndBatch();
   void Teardown(Object& object);
   void Teardown(std::vector<Object*> roots);
-  void CollectGarbage();
+  void CollectGarbage();  // only while nothing holds the garbage
   void DisableForDestruction(Component& c);
   void TellLiveSets(Component& c, bool enabled);
   void FinishDestruction(Component& c);

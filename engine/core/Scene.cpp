@@ -28,7 +28,7 @@ Scene::~Scene() {
   std::erase(runtime_->scenes_, this);
   if (live_ || roots_.empty() || !HoldsCreatedComponents()) return;
   runtime_->Teardown(roots_);
-  if (runtime_->garbageHolds_ == 0) runtime_->CollectGarbage();
+  runtime_->CollectGarbage();
 }
 
 Object& Scene::CreateObject(std::string name, Object* parent) {

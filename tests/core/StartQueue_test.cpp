@@ -114,7 +114,7 @@ TEST(StartQueue, AWaitingComponentInASceneThatOutlivesTheRuntimeGoesQuietly) {
 }
 
 // Nothing waits for the start of a class with neither Start nor a frame call: it is started from
-// its first enable, whether it comes with its object switched on or on an object already live. A
+// its creation, whether it comes with its object switched on or on an object already live. A
 // class with either waits for the next start point. static_asserts read the calls a class declares.
 class Plain : public Component {};
 class EnableOnly : public Component {
@@ -147,7 +147,7 @@ AddedBothWays AddBothWays(Runtime& runtime, const char* name, bool startedAtOnce
   return {name, startedAtOnce, &added, &switched};
 }
 
-TEST(StartQueue, AClassWithNothingThatWaitsForItsStartIsStartedFromItsFirstEnable) {
+TEST(StartQueue, AClassWithNothingThatWaitsForItsStartIsStartedFromItsCreation) {
   CallLog log;
   Runtime runtime;
   const AddedBothWays made[] = {
